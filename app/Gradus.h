@@ -1,0 +1,12 @@
+#pragma once
+
+#include "SubWindow.h"
+
+// The temperature converter.
+class TGradusF : public SubWindow
+{
+public:
+    TGradusF();
+};
+
+extern TGradusF *GradusF;

@@ -1,0 +1,142 @@
+#include "Main.h"
+
+#include "About.h"
+#include "Application.h"
+#include "ColumnWidths.h"
+#include "Controls.h"
+#include "Fonts.h"
+#include "Gradus.h"
+#include "Platform.h"
+#include "Si.h"
+#include "StringGrid.h"
+#include "TableFile.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+TMainF *MainF = nullptr;
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kBlue(0, 0, 255);
+constexpr int kColumns = 5;
+constexpr int kRows = 97;
+
+} // namespace
+
+TMainF::TMainF()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle("Velmora 2.1");
+    setWindowIcon(QIcon(":/velmora/icon.png"));
+    setFixedSize(705, 435);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    Label1 = NewLabel(this, "Физические и другие константы", {49, 3, 386, 29},
+                      PixelFont("Arial", 24, true), kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    Image1 = new QLabel(this);
+    Image1->setGeometry(5, 4, 32, 32);
+    Image1->setPixmap(QPixmap(":/velmora/icon.png"));
+
+    StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);
+
+    Panel4 = new Panel(this, {2, 369, 703, 24}, Panel::Bevel::Lowered, Panel::Bevel::Raised);
+    Label2 = NewLabel(Panel4, "Количество констант:", {3, 3, 165, 16},
+                      PixelFont("MS Sans Serif", 15, true), kNavy);
+    Label3 = NewLabel(Panel4, "Label3", {177, 3, 48, 16}, PixelFont("MS Sans Serif", 15, true),
+                      kBlue);
+
+    const QFont buttonFont = PixelFont("MS Sans Serif", 12, true);
+    auto button = [&](const char *caption, int left, void (TMainF::*handler)()) {
+        auto *speedButton = new SpeedButton(this, caption, {left, 402, 85, 22}, buttonFont, kBlue);
+        connect(speedButton, &QToolButton::clicked, this, handler);
+        return speedButton;
+    };
+    SpeedButton7 = button("Температуры", 8, &TMainF::SpeedButton7Click);
+    SpeedButton6 = button("Система СИ", 100, &TMainF::SpeedButton6Click);
+    SpeedButton8 = button("Калькулятор", 192, &TMainF::SpeedButton4Click);
+    SpeedButton9 = button("Блокнот", 284, &TMainF::SpeedButton5Click);
+    SpeedButton1 = button("Помощь", 376, &TMainF::SpeedButton1Click);
+    SpeedButton2 = button("Авторы", 467, &TMainF::SpeedButton2Click);
+    SpeedButton3 = button("Выход", 611, &TMainF::SpeedButton3Click);
+
+    setFocusProxy(StringGrid1);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate();
+}
+
+void TMainF::FormCreate()
+{
+    const auto widths = MainColumnWidths(StringGrid1->width());
+    for (int col = 0; col < kColumns; ++col)
+        StringGrid1->SetColWidth(col, widths[col]);
+}
+
+void TMainF::FormActivate()
+{
+    EntryCount = 0;
+    EntryCount = LoadTableBesideProgram(*StringGrid1, "velmora.txt", kColumns) - 1;
+    Label3->setText(QString::number(EntryCount));
+}
+
+void TMainF::SpeedButton7Click()
+{
+    GradusF->exec();
+}
+
+void TMainF::SpeedButton6Click()
+{
+    SiF->exec();
+}
+
+void TMainF::SpeedButton4Click()
+{
+    CurrentPlatform().StartProgram("calc.exe");
+}
+
+void TMainF::SpeedButton5Click()
+{
+    CurrentPlatform().StartProgram("notepad.exe");
+}
+
+void TMainF::SpeedButton1Click()
+{
+    Application.HelpContext(10);
+}
+
+void TMainF::SpeedButton2Click()
+{
+    AboutF->exec();
+}
+
+void TMainF::SpeedButton3Click()
+{
+    close();
+}
+
+void TMainF::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Shown by the program: at start or back from a sub-window. Restoring
+    // from the task bar is spontaneous and must not reload.
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TMainF::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}

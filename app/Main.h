@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class Panel;
+class SpeedButton;
+class StringGrid;
+
+// The main window: the physical values table with its entry count and the
+// button bar that leads to everything else.
+class TMainF : public QWidget
+{
+public:
+    TMainF();
+
+    QLabel *Label1;
+    QLabel *Image1;
+    StringGrid *StringGrid1;
+    Panel *Panel4;
+    QLabel *Label2;
+    QLabel *Label3;
+    SpeedButton *SpeedButton7;
+    SpeedButton *SpeedButton6;
+    SpeedButton *SpeedButton8;
+    SpeedButton *SpeedButton9;
+    SpeedButton *SpeedButton1;
+    SpeedButton *SpeedButton2;
+    SpeedButton *SpeedButton3;
+
+    // Complete entry rows after the last load; 0 while a load runs.
+    int EntryCount = 0;
+
+    void FormCreate();
+    void FormActivate();
+
+    void SpeedButton7Click();
+    void SpeedButton6Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+};
+
+extern TMainF *MainF;

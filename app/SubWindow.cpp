@@ -1,0 +1,36 @@
+#include "SubWindow.h"
+
+#include "Main.h"
+
+#include <QShowEvent>
+
+SubWindow::SubWindow(const QString &title, const QSize &clientSize, Qt::WindowFlags titleBar)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | titleBar)
+{
+    setWindowTitle(title);
+    setFixedSize(clientSize);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+}
+
+void SubWindow::done(int result)
+{
+    QDialog::done(result);
+    if (MainF)
+        MainF->show();
+}
+
+void SubWindow::FormActivate()
+{
+    if (MainF)
+        MainF->hide();
+}
+
+void SubWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}

@@ -1,0 +1,13 @@
+#include "TableFile.h"
+
+#include "LoadCellTable.h"
+#include "Platform.h"
+
+int LoadTableBesideProgram(CellGrid &grid, const QString &fileName, int columns)
+{
+    const QString path = CurrentPlatform().ExecutableFolder() + fileName;
+    const LoadedTable table = LoadCellTable(grid, path, columns);
+    if (!table.readable)
+        CurrentPlatform().ErrorBox(QStringLiteral("Не удалось прочитать файл таблицы «%1».").arg(path));
+    return table.nextRow;
+}

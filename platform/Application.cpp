@@ -1,0 +1,38 @@
+#include "Application.h"
+
+#include "Platform.h"
+
+#include <QWidget>
+
+TApplication Application;
+
+void TApplication::DestroyForms()
+{
+    for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
+        delete *it;
+    m_forms.clear();
+}
+
+void TApplication::HelpContext(int context)
+{
+    CurrentPlatform().ShowHelp(HelpFile, context);
+}
+
+void TApplication::ShowException(const std::exception &error)
+{
+    CurrentPlatform().ErrorBox(ErrorBoxText(QString::fromUtf8(error.what())));
+}
+
+VelmoraApplication::VelmoraApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+}
+
+bool VelmoraApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        Application.ShowException(error);
+    }
+    return false;
+}

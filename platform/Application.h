@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <vector>
+
+// The program as a whole: its title, its help file and its windows, which
+// it creates once and owns until the end.
+class TApplication
+{
+public:
+    QString Title;
+    QString HelpFile;
+
+    // Creates a window and keeps it; the first one created is the main window.
+    template <class Form>
+    void CreateForm(Form *&instance)
+    {
+        instance = new Form;
+        m_forms.push_back(instance);
+    }
+
+    QWidget *MainForm() const { return m_forms.empty() ? nullptr : m_forms.front(); }
+    const std::vector<QWidget *> &Forms() const { return m_forms; }
+    void DestroyForms();
+
+    // Asks the help system for a topic of HelpFile; the outcome is ignored.
+    void HelpContext(int context);
+    // The error box for an exception that reached the event loop.
+    void ShowException(const std::exception &error);
+
+private:
+    std::vector<QWidget *> m_forms;
+};
+
+extern TApplication Application;
+
+// Catches an exception thrown by any event handler, shows it in the error
+// box and goes on with the next event.
+class VelmoraApplication : public QApplication
+{
+public:
+    VelmoraApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};

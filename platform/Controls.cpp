@@ -1,0 +1,70 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QToolTip>
+
+QLabel *NewLabel(QWidget *parent, const QString &text, const QRect &geometry, const QFont &font,
+                 const QColor &color, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setWordWrap(false);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+SpeedButton::SpeedButton(QWidget *parent, const QString &caption, const QRect &geometry,
+                         const QFont &font, const QColor &color)
+    : QToolButton(parent)
+{
+    setText(caption);
+    setGeometry(geometry);
+    setFont(font);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::WindowText, color);
+    setPalette(palette);
+}
+
+Panel::Panel(QWidget *parent, const QRect &geometry, Bevel outer, Bevel inner, int bevelWidth)
+    : QFrame(parent), m_outer(outer), m_inner(inner), m_bevelWidth(bevelWidth)
+{
+    setGeometry(geometry);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QToolTip::palette().color(QPalette::ToolTipBase));
+    setPalette(palette);
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor light = Qt::white;
+    const QColor dark(128, 128, 128);
+    auto bevel = [&](QRect rect, Bevel kind) {
+        const QColor topLeft = kind == Bevel::Raised ? light : dark;
+        const QColor bottomRight = kind == Bevel::Raised ? dark : light;
+        for (int i = 0; i < m_bevelWidth; ++i) {
+            painter.setPen(topLeft);
+            painter.drawLine(rect.topLeft(), rect.topRight());
+            painter.drawLine(rect.topLeft(), rect.bottomLeft());
+            painter.setPen(bottomRight);
+            painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+            painter.drawLine(rect.topRight(), rect.bottomRight());
+            rect.adjust(1, 1, -1, -1);
+        }
+        return rect;
+    };
+    const QRect inside = bevel(rect(), m_outer);
+    bevel(inside, m_inner);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+// A label at a fixed place and size; text that does not fit is cut at the
+// label's edge, never wrapped.
+QLabel *NewLabel(QWidget *parent, const QString &text, const QRect &geometry, const QFont &font,
+                 const QColor &color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// A flat button: no border until the mouse is over it, a hand cursor, and it
+// never takes the keyboard focus, so Enter or Space cannot press it.
+class SpeedButton : public QToolButton
+{
+public:
+    SpeedButton(QWidget *parent, const QString &caption, const QRect &geometry, const QFont &font,
+                const QColor &color);
+};
+
+// A bevelled panel in the tooltip background colour.
+class Panel : public QFrame
+{
+public:
+    enum class Bevel { Raised, Lowered };
+
+    Panel(QWidget *parent, const QRect &geometry, Bevel outer, Bevel inner, int bevelWidth = 2);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Bevel m_outer;
+    Bevel m_inner;
+    int m_bevelWidth;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the windows ask of the desktop. Tests install a recording fake, so no
+// real calculator, browser or dialog is started by them.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Fire-and-forget start of an outside program by its traditional name
+    // ("calc.exe", "notepad.exe"); a failure is silently ignored.
+    virtual void StartProgram(const QString &name) = 0;
+    // Opens an address in the user's browser; the outcome is ignored.
+    virtual void OpenUrl(const QString &url) = 0;
+    // Shows topic `context` of a help file; the outcome is ignored.
+    virtual void ShowHelp(const QString &helpFile, int context) = 0;
+    // The plain message box: application title, no icon, one OK button.
+    virtual void MessageBox(const QString &text) = 0;
+    // The application's error box: stop icon, the message already carrying
+    // its final period (see ErrorBoxText).
+    virtual void ErrorBox(const QString &text) = 0;
+    // Folder of the running executable, ending in '/'.
+    virtual QString ExecutableFolder() const = 0;
+};
+
+// The platform the program talks to; the real one unless a test set another.
+Platform &CurrentPlatform();
+void SetPlatform(Platform *platform);
+
+// The error box's text: a message whose last character comes after '.' in
+// code order (a letter, a digit, '?') gains a period.
+//   ErrorBoxText("'abc' is not a valid floating point value")
+//     -> "'abc' is not a valid floating point value."
+//   ErrorBoxText("Готово!") -> "Готово!"   ErrorBoxText("Что?") -> "Что?."
+QString ErrorBoxText(const QString &message);

@@ -1,0 +1,75 @@
+#include "QtPlatform.h"
+
+#include "Application.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QStringList StandIns(const QString &name)
+{
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("calc.exe"))
+        return {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk",
+                "qalculate-qt", "xcalc"};
+    if (lower == QLatin1String("notepad.exe"))
+        return {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
+                "featherpad", "leafpad"};
+    return {};
+}
+
+void ShowBox(QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, Application.Title, text, QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+QString FindProgram(const QString &name, const QStringList &searchPath)
+{
+    for (const QString &candidate : StandIns(name)) {
+        const QString found = QStandardPaths::findExecutable(candidate, searchPath);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+void QtPlatform::StartProgram(const QString &name)
+{
+    const QString program = FindProgram(name);
+    if (!program.isEmpty())
+        QProcess::startDetached(program, {});
+}
+
+void QtPlatform::OpenUrl(const QString &url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+void QtPlatform::ShowHelp(const QString &, int)
+{
+}
+
+void QtPlatform::MessageBox(const QString &text)
+{
+    ShowBox(QMessageBox::NoIcon, text);
+}
+
+void QtPlatform::ErrorBox(const QString &text)
+{
+    ShowBox(QMessageBox::Critical, text);
+}
+
+QString QtPlatform::ExecutableFolder() const
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}

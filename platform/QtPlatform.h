@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <QStringList>
+
+// The desktop as Qt reaches it.
+class QtPlatform : public Platform
+{
+public:
+    void StartProgram(const QString &name) override;
+    void OpenUrl(const QString &url) override;
+    void ShowHelp(const QString &helpFile, int context) override;
+    void MessageBox(const QString &text) override;
+    void ErrorBox(const QString &text) override;
+    QString ExecutableFolder() const override;
+};
+
+// The first installed program standing in for a traditional one, searched
+// in `searchPath` (the PATH when empty):
+//   "calc.exe" -> a calculator such as gnome-calculator, kcalc or xcalc
+//   "notepad.exe" -> a graphical editor such as gnome-text-editor or gedit
+// Empty when none is installed or the name is not one of the two.
+QString FindProgram(const QString &name, const QStringList &searchPath = {});

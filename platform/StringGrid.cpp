@@ -1,0 +1,204 @@
+#include "StringGrid.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+// Entry rows are the model's rows shifted by one: row 0 lives in the header.
+class StringGridModel : public QAbstractTableModel
+{
+public:
+    StringGridModel(int colCount, int rowCount, QObject *parent)
+        : QAbstractTableModel(parent), m_cols(colCount), m_rows(rowCount),
+          m_cells(static_cast<size_t>(colCount) * rowCount)
+    {
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_rows - 1;
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_cols;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return Cell(index.column(), index.row() + 1);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return {};
+        return Cell(section, 0);
+    }
+
+    int Cols() const { return m_cols; }
+    int Rows() const { return m_rows; }
+    QString Cell(int col, int row) const
+    {
+        if (!Contains(col, row))
+            return {};
+        return m_cells[static_cast<size_t>(row) * m_cols + col];
+    }
+    void SetCell(int col, int row, const QString &text)
+    {
+        if (!Contains(col, row))
+            return;
+        QString &cell = m_cells[static_cast<size_t>(row) * m_cols + col];
+        if (cell == text)
+            return;
+        cell = text;
+        if (row == 0)
+            emit headerDataChanged(Qt::Horizontal, col, col);
+        else
+            emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
+    }
+
+private:
+    bool Contains(int col, int row) const
+    {
+        return col >= 0 && col < m_cols && row >= 0 && row < m_rows;
+    }
+
+    int m_cols;
+    int m_rows;
+    std::vector<QString> m_cells;
+};
+
+namespace {
+
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(StringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (!m_grid->DrawCell()) {
+            QStyleOptionViewItem plain = option;
+            plain.state &= ~QStyle::State_HasFocus;
+            QStyledItemDelegate::paint(painter, plain, index);
+            return;
+        }
+        painter->save();
+        painter->setClipRect(option.rect);
+        m_grid->DrawCell()(*painter, index.column(), index.row() + 1, option.rect,
+                           option.state & QStyle::State_Selected);
+        painter->restore();
+    }
+
+private:
+    StringGrid *m_grid;
+};
+
+class HeadingRow : public QHeaderView
+{
+public:
+    explicit HeadingRow(StringGrid *grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) {}
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        if (!m_grid->DrawCell()) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        painter->save();
+        painter->setClipRect(rect);
+        m_grid->DrawCell()(*painter, logicalIndex, 0, rect, false);
+        painter->restore();
+    }
+
+private:
+    StringGrid *m_grid;
+};
+
+} // namespace
+
+StringGrid::StringGrid(QWidget *parent, const QRect &geometry, int colCount, int rowCount)
+    : QTableView(parent), m_model(new StringGridModel(colCount, rowCount, this))
+{
+    setGeometry(geometry);
+    setHorizontalHeader(new HeadingRow(this));
+    setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setFixedHeight(kDefaultRowHeight);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    if (rowCount > 1)
+        setCurrentIndex(m_model->index(0, 0));
+}
+
+StringGrid::~StringGrid() = default;
+
+int StringGrid::ColCount() const
+{
+    return m_model->Cols();
+}
+
+int StringGrid::RowCount() const
+{
+    return m_model->Rows();
+}
+
+QString StringGrid::Cell(int col, int row) const
+{
+    return m_model->Cell(col, row);
+}
+
+void StringGrid::SetCell(int col, int row, const QString &text)
+{
+    m_model->SetCell(col, row, text);
+}
+
+void StringGrid::SetColWidth(int col, int width)
+{
+    setColumnWidth(col, width);
+}
+
+void StringGrid::SetDrawCell(DrawCellHandler handler)
+{
+    m_drawCell = std::move(handler);
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+int StringGrid::Row() const
+{
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 1;
+}
+
+std::vector<int> StringGrid::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows.push_back(index.row() + 1);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}

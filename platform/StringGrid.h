@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CellGrid.h"
+
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+class StringGridModel;
+
+// A grid of text cells with one fixed heading row (row 0) that stays in view
+// while the entry rows scroll. Whole rows are selected, a run of them with
+// Shift; nothing is edited. Cells are painted by a handler of the window's.
+class StringGrid : public QTableView, public CellGrid
+{
+public:
+    // col, row (0 is the heading row), the cell's rectangle, whether the row is selected.
+    using DrawCellHandler =
+        std::function<void(QPainter &, int col, int row, const QRect &rect, bool selected)>;
+
+    static constexpr int kDefaultRowHeight = 24;
+
+    StringGrid(QWidget *parent, const QRect &geometry, int colCount, int rowCount);
+    ~StringGrid() override;
+
+    int ColCount() const;
+    int RowCount() const override;
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString &text) override;
+    void SetColWidth(int col, int width);
+
+    void SetDrawCell(DrawCellHandler handler);
+    const DrawCellHandler &DrawCell() const { return m_drawCell; }
+
+    // The current row (1 at start) and every selected row, in order.
+    int Row() const;
+    std::vector<int> SelectedRows() const;
+
+private:
+    StringGridModel *m_model;
+    DrawCellHandler m_drawCell;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The cells a table file is poured into. Row 0 is the heading row, which
+// the loader never writes.
+class CellGrid
+{
+public:
+    virtual ~CellGrid() = default;
+
+    // Rows including the heading row; cells below the last one are not kept.
+    virtual int RowCount() const = 0;
+    virtual void SetCell(int col, int row, const QString &text) = 0;
+};
