@@ -11,6 +11,9 @@ void TApplication::DestroyForms()
     for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
         delete *it;
     m_forms.clear();
+    for (const auto &clear : m_instances)
+        clear();
+    m_instances.clear();
 }
 
 void TApplication::HelpContext(int context)

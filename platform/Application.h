@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <vector>
 
 // The program as a whole: its title, its help file and its windows, which
@@ -20,6 +21,7 @@ public:
     {
         instance = new Form;
         m_forms.push_back(instance);
+        m_instances.push_back([&instance] { instance = nullptr; });
     }
 
     QWidget *MainForm() const { return m_forms.empty() ? nullptr : m_forms.front(); }
@@ -33,6 +35,8 @@ public:
 
 private:
     std::vector<QWidget *> m_forms;
+    // Clear the global instances, so nothing reaches a destroyed window.
+    std::vector<std::function<void()>> m_instances;
 };
 
 extern TApplication Application;

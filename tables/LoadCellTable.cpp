@@ -43,6 +43,8 @@ public:
     // -1 at the end of the text.
     int Next()
     {
+        if (m_ended)
+            return -1;
         for (;;) {
             if (m_pos == m_len && !Fill())
                 return -1;

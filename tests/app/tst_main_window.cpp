@@ -1,0 +1,296 @@
+#include "About.h"
+#include "Application.h"
+#include "Controls.h"
+#include "FakePlatform.h"
+#include "Forms.h"
+#include "Gradus.h"
+#include "Main.h"
+#include "ModalHelpers.h"
+#include "Si.h"
+#include "StringGrid.h"
+#include "TableFile.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+QByteArray Entries(int count)
+{
+    QByteArray bytes;
+    for (int entry = 1; entry <= count; ++entry)
+        for (int col = 0; col < 5; ++col)
+            bytes += "entry " + QByteArray::number(entry) + " col " + QByteArray::number(col) + "\r\n";
+    return bytes;
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void createsTheWindowsInOrder();
+    void layout_data();
+    void layout();
+    void columnWidths();
+    void countsCompleteEntriesWhenShown_data();
+    void countsCompleteEntriesWhenShown();
+    void missingTableIsReportedWithItsPath();
+    void reloadsAfterEverySubWindow_data();
+    void reloadsAfterEverySubWindow();
+    void switchingProgramsDoesNotReload();
+    void outsideProgramsAndHelp();
+    void exitEndsTheProgram();
+    void readsTablesBesideTheExecutable();
+
+private:
+    QString TablePath() const { return m_dir.filePath("velmora.txt"); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakePlatform> m_desktop;
+};
+
+void TestMainWindow::init()
+{
+    QVERIFY(m_dir.isValid());
+    WriteFile(TablePath(), Entries(3));
+    WriteFile(m_dir.filePath("si.txt"), "a\r\nb\r\nc\r\nd\r\n");
+    m_desktop = std::make_unique<FakePlatform>(m_dir.path());
+    StartUp();
+}
+
+void TestMainWindow::cleanup()
+{
+    Application.DestroyForms();
+    m_desktop.reset();
+}
+
+void TestMainWindow::createsTheWindowsInOrder()
+{
+    const std::vector<QWidget *> expected{MainF, SiF, AboutF, GradusF};
+    QCOMPARE(Application.Forms(), expected);
+    QCOMPARE(Application.MainForm(), MainF);
+    QCOMPARE(Application.Title, QString("Velmora 2.1"));
+    QVERIFY(!SiF->isVisible() && !AboutF->isVisible() && !GradusF->isVisible());
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label1") << "Label1" << QRect(49, 3, 386, 29) << "Физические и другие константы";
+    QTest::newRow("Image1") << "Image1" << QRect(5, 4, 32, 32) << "";
+    QTest::newRow("StringGrid1") << "StringGrid1" << QRect(0, 40, 705, 328) << "";
+    QTest::newRow("Panel4") << "Panel4" << QRect(2, 369, 703, 24) << "";
+    QTest::newRow("Label2") << "Label2" << QRect(3, 3, 165, 16) << "Количество констант:";
+    QTest::newRow("Label3") << "Label3" << QRect(177, 3, 48, 16) << "Label3";
+    QTest::newRow("SpeedButton7") << "SpeedButton7" << QRect(8, 402, 85, 22) << "Температуры";
+    QTest::newRow("SpeedButton6") << "SpeedButton6" << QRect(100, 402, 85, 22) << "Система СИ";
+    QTest::newRow("SpeedButton8") << "SpeedButton8" << QRect(192, 402, 85, 22) << "Калькулятор";
+    QTest::newRow("SpeedButton9") << "SpeedButton9" << QRect(284, 402, 85, 22) << "Блокнот";
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(376, 402, 85, 22) << "Помощь";
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(467, 402, 85, 22) << "Авторы";
+    QTest::newRow("SpeedButton3") << "SpeedButton3" << QRect(611, 402, 85, 22) << "Выход";
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, component);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    const std::map<QString, QWidget *> components{
+        {"Label1", MainF->Label1},             {"Image1", MainF->Image1},
+        {"StringGrid1", MainF->StringGrid1},   {"Panel4", MainF->Panel4},
+        {"Label2", MainF->Label2},             {"Label3", MainF->Label3},
+        {"SpeedButton7", MainF->SpeedButton7}, {"SpeedButton6", MainF->SpeedButton6},
+        {"SpeedButton8", MainF->SpeedButton8}, {"SpeedButton9", MainF->SpeedButton9},
+        {"SpeedButton1", MainF->SpeedButton1}, {"SpeedButton2", MainF->SpeedButton2},
+        {"SpeedButton3", MainF->SpeedButton3}};
+    QWidget *widget = components.at(component);
+
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(widget); label && !text.isEmpty())
+        QCOMPARE(label->text(), text);
+    if (auto *button = qobject_cast<QToolButton *>(widget)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    }
+    QCOMPARE(MainF->size(), QSize(705, 435));
+    QCOMPARE(MainF->minimumSize(), MainF->maximumSize());
+    QCOMPARE(MainF->windowTitle(), QString("Velmora 2.1"));
+    QVERIFY(!(MainF->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void TestMainWindow::columnWidths()
+{
+    const int expected[] = {183, 240, 83, 103, 75};
+    for (int col = 0; col < 5; ++col)
+        QCOMPARE(MainF->StringGrid1->columnWidth(col), expected[col]);
+    QCOMPARE(MainF->StringGrid1->RowCount(), 97);
+    QCOMPARE(MainF->StringGrid1->ColCount(), 5);
+}
+
+void TestMainWindow::countsCompleteEntriesWhenShown_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("95 entries") << Entries(95) << 95;
+    QTest::newRow("12 lines: 2 complete") << Entries(3).left(Entries(3).indexOf("entry 3 col 2"))
+                                          << 2;
+    QTest::newRow("empty file") << QByteArray() << 0;
+    QTest::newRow("more entries than rows") << Entries(100) << 100;
+}
+
+void TestMainWindow::countsCompleteEntriesWhenShown()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(int, count);
+    WriteFile(TablePath(), table);
+
+    QCOMPARE(MainF->Label3->text(), QString("Label3"));
+    MainF->show();
+
+    QCOMPARE(MainF->EntryCount, count);
+    QCOMPARE(MainF->Label3->text(), QString::number(count));
+    QVERIFY(m_desktop->errors.isEmpty());
+}
+
+void TestMainWindow::missingTableIsReportedWithItsPath()
+{
+    QFile::remove(TablePath());
+    MainF->show();
+
+    QCOMPARE(MainF->Label3->text(), QString("0"));
+    QCOMPARE(m_desktop->errors.size(), 1);
+    QVERIFY2(m_desktop->errors.front().contains(TablePath()), qPrintable(m_desktop->errors.front()));
+}
+
+void TestMainWindow::reloadsAfterEverySubWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("closedBy");
+
+    for (const char *window : {"SiF", "GradusF", "AboutF"})
+        for (const char *closedBy : {"title bar", "Esc"})
+            QTest::addRow("%s closed by %s", window, closedBy) << window << closedBy;
+}
+
+void TestMainWindow::reloadsAfterEverySubWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, closedBy);
+    const std::map<QString, std::pair<QDialog *, QToolButton *>> windows{
+        {"SiF", {SiF, MainF->SpeedButton6}},
+        {"GradusF", {GradusF, MainF->SpeedButton7}},
+        {"AboutF", {AboutF, MainF->SpeedButton2}}};
+    const auto [dialog, opener] = windows.at(window);
+
+    MainF->show();
+    QCOMPARE(MainF->Label3->text(), QString("3"));
+    bool mainHiddenWhileOpen = false;
+    WhenShown(dialog, [&, dialog = dialog] {
+        mainHiddenWhileOpen = !MainF->isVisible();
+        WriteFile(TablePath(), Entries(4));
+        if (closedBy == "Esc")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+    });
+    QTest::mouseClick(opener, Qt::LeftButton);
+
+    QVERIFY(mainHiddenWhileOpen);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(MainF->isVisible());
+    QCOMPARE(MainF->Label3->text(), QString("4"));
+    QCOMPARE(MainF->StringGrid1->Cell(0, 4), QString("entry 4 col 0\n"));
+}
+
+void TestMainWindow::switchingProgramsDoesNotReload()
+{
+    MainF->show();
+    WriteFile(TablePath(), Entries(4));
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    // sendEvent() would clear the spontaneous flag again
+    QCoreApplication::instance()->notify(MainF, &restored);
+    QCOMPARE(MainF->Label3->text(), QString("3"));
+}
+
+void TestMainWindow::outsideProgramsAndHelp()
+{
+    MainF->show();
+    QTest::mouseClick(MainF->SpeedButton8, Qt::LeftButton);
+    QTest::mouseClick(MainF->SpeedButton8, Qt::LeftButton);
+    QTest::mouseClick(MainF->SpeedButton9, Qt::LeftButton);
+    QTest::mouseClick(MainF->SpeedButton1, Qt::LeftButton);
+
+    QCOMPARE(m_desktop->startedPrograms, (QStringList{"calc.exe", "calc.exe", "notepad.exe"}));
+    const std::vector<std::pair<QString, int>> help{{"C:\\WORK\\Velmora\\Velmora.hlp", 10}};
+    QCOMPARE(m_desktop->helpRequests, help);
+    QVERIFY(MainF->isVisible());
+    QCOMPARE(MainF->Label3->text(), QString("3"));
+}
+
+void TestMainWindow::exitEndsTheProgram()
+{
+    MainF->show();
+    QTimer::singleShot(0, MainF, [] { QTest::mouseClick(MainF->SpeedButton3, Qt::LeftButton); });
+    QTimer watchdog;
+    bool timedOut = false;
+    watchdog.callOnTimeout([&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(5000);
+
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!timedOut);
+    QVERIFY(!MainF->isVisible());
+}
+
+void TestMainWindow::readsTablesBesideTheExecutable()
+{
+    m_desktop.reset();
+    const QString besideProgram = QCoreApplication::applicationDirPath() + "/velmora.txt";
+    WriteFile(besideProgram, Entries(2));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+
+    StringGrid grid(nullptr, {0, 0, 100, 100}, 5, 97);
+    const int nextRow = LoadTableBesideProgram(grid, "velmora.txt", 5);
+
+    QDir::setCurrent(previous);
+    QFile::remove(besideProgram);
+    QCOMPARE(nextRow, 3);
+}
+
+int main(int argc, char *argv[])
+{
+    VelmoraApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_main_window.moc"
