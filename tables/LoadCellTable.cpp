@@ -40,23 +40,26 @@ class TextModeReader
 public:
     explicit TextModeReader(int fd) : m_fd(fd) {}
 
-    // -1 at the end of the text.
-    int Next()
+    // Reads the next piece, ending after a line feed or at kMaxCellRead
+    // characters, into `out`; returns its length, 0 at the end of the text.
+    int ReadPiece(char *out)
     {
-        if (m_ended)
-            return -1;
-        for (;;) {
+        int length = 0;
+        while (length < kMaxCellRead && !m_ended) {
             if (m_pos == m_len && !Fill())
-                return -1;
+                break;
             const char c = m_buffer[m_pos++];
             if (c == '\r')
                 continue;
             if (c == kCtrlZ) {
                 m_ended = true;
-                return -1;
+                break;
             }
-            return static_cast<unsigned char>(c);
+            out[length++] = c;
+            if (c == '\n')
+                break;
         }
+        return length;
     }
 
     bool Failed() const { return m_failed; }
@@ -88,11 +91,11 @@ private:
     bool m_failed = false;
 };
 
-QString DecodeCell(QStringDecoder &decoder, const QByteArray &bytes)
+QString DecodeCell(QStringDecoder &decoder, QByteArrayView bytes)
 {
     if (decoder.isValid())
         return decoder.decode(bytes);
-    return QString::fromLatin1(bytes);
+    return QString::fromLatin1(bytes.data(), bytes.size());
 }
 
 } // namespace
@@ -110,25 +113,13 @@ LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns)
 
     auto reader = std::make_unique<TextModeReader>(fd);
     const int rows = grid.RowCount();
-    QByteArray piece;
+    char piece[kMaxCellRead];
     int col = 0;
     int row = 1;
-    for (;;) {
-        piece.clear();
-        int c = -1;
-        while (piece.size() < kMaxCellRead && (c = reader->Next()) >= 0) {
-            piece.append(static_cast<char>(c));
-            if (c == '\n')
-                break;
-        }
-        if (piece.isEmpty())
-            break;
+    while (const int length = reader->ReadPiece(piece)) {
         // The cell's text ends at a NUL; the rest of the read is lost with it.
-        const qsizetype nul = piece.indexOf('\0');
-        if (nul >= 0)
-            piece.truncate(nul);
         if (row < rows)
-            grid.SetCell(col, row, DecodeCell(decoder, piece));
+            grid.SetCell(col, row, DecodeCell(decoder, QByteArrayView(piece, qstrnlen(piece, length))));
         if (++col >= columns) {
             col = 0;
             ++row;

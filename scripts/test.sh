@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program with its tests and runs them
+# all headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins \
+    fonts-liberation2 fonts-dejavu-core
+
+if [ ! -f build-tests/CMakeCache.txt ]; then
+    cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+fi
+cmake --build build-tests
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build-tests --output-on-failure
