@@ -1,0 +1,17 @@
+#include "ConvertTemperature.h"
+
+#include "DecimalSeparator.h"
+#include "ReadSingle.h"
+#include "Scales.h"
+#include "WriteSingle.h"
+
+std::string ConvertTemperature(std::string_view firstScale, std::string_view secondScale,
+                               std::string_view input)
+{
+    const Scale from = ScaleFromName(firstScale);
+    const Scale to = ScaleFromName(secondScale);
+    // One separator for both ends, even if the setting changes meanwhile.
+    const char separator = DecimalSeparator();
+    const float x = ReadSingle(input, separator);
+    return WriteSingle(FromCelsius(to, ToCelsius(from, x)), separator);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "DecimalSeparator.h"
+
+#include <string_view>
+
+// ReadExtended, then RoundToSingle: the text is rounded twice, first to
+// long double, then to single.
+//   ReadSingle("36.6")          -> 36.5999984741211f
+//   ReadSingle("1.0000000596046447753906251") -> 1  (extended first, then a tie)
+//   ReadSingle("5e500")           throws FloatOverflow
+//   ReadSingle("abc")             throws InvalidNumberText
+float ReadSingle(std::string_view text, char separator = DecimalSeparator());
