@@ -1,0 +1,435 @@
+#include "CellGrid.h"
+#include "DecimalDigits.h"
+#include "LoadCellTable.h"
+#include "PlainNumber.h"
+#include "ValueSources.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <map>
+
+namespace {
+
+const QString kDataDir = QStringLiteral(VELMORA_DATA_DIR);
+
+constexpr int kMainColumns = 5;
+constexpr int kSiColumns = 4;
+constexpr int kMainEntryRows = 96;
+constexpr int kSiEntryRows = 18;
+constexpr int kLongestLine = 98;
+
+class Grid : public CellGrid
+{
+public:
+    int RowCount() const override { return 1000; }
+    void SetCell(int col, int row, const QString &text) override { cells[{col, row}] = text; }
+    QString Cell(int col, int row) const
+    {
+        const auto found = cells.find({col, row});
+        return found == cells.end() ? QString() : found->second;
+    }
+
+    std::map<std::pair<int, int>, QString> cells;
+};
+
+struct Table
+{
+    Grid grid;
+    int entries = 0;
+};
+
+Table LoadTable(const QString &file, int columns)
+{
+    Table table;
+    const LoadedTable loaded = LoadCellTable(table.grid, kDataDir + u'/' + file, columns);
+    table.entries = loaded.nextRow - 1;
+    return table;
+}
+
+QString Text(const QString &cell)
+{
+    return cell.endsWith(u'\n') ? cell.chopped(1) : cell;
+}
+
+QByteArray Tag(const NamedEntry &entry)
+{
+    QByteArray tag = entry.name;
+    if (*entry.refinement)
+        tag += QByteArray(" ") + entry.refinement;
+    return tag;
+}
+
+// The base units' exponents in the order m, kg, s, A, K, mol, cd.
+using Dimension = std::array<int, 7>;
+
+const QStringList kBaseSymbols{"м", "кг", "с", "А", "К", "моль", "кд"};
+
+// "м^2·кг·с^-3" -> {2, 1, -3, 0, 0, 0, 0}; false for anything else.
+bool ParseBaseExpression(const QString &expression, Dimension &dimension)
+{
+    static const QRegularExpression factor(QStringLiteral("^(\\w+)(?:\\^(-?[0-9]+))?$"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    dimension.fill(0);
+    for (const QString &part : expression.split(u'·')) {
+        const QRegularExpressionMatch match = factor.match(part);
+        const qsizetype base = kBaseSymbols.indexOf(match.captured(1));
+        if (!match.hasMatch() || base < 0 || dimension[base] != 0)
+            return false;
+        dimension[base] = match.hasCaptured(2) ? match.captured(2).toInt() : 1;
+    }
+    return true;
+}
+
+QString DimensionText(const Dimension &dimension)
+{
+    QStringList exponents;
+    for (int exponent : dimension)
+        exponents << QString::number(exponent);
+    return exponents.join(u' ');
+}
+
+bool HasScript(const QString &word, QChar::Script script)
+{
+    return std::any_of(word.begin(), word.end(), [script](QChar c) {
+        return c.isLetter() && c.script() == script;
+    });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Dimension)
+
+class ShippedDataTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void decimalDigits_data();
+    void decimalDigits();
+    void fileBytes_data();
+    void fileBytes();
+    void entries_data();
+    void entries();
+    void wordsAreOneScript_data();
+    void wordsAreOneScript();
+    void mainValuesAreNumbers();
+    void codataValues_data();
+    void codataValues();
+    void astronomicalValues_data();
+    void astronomicalValues();
+    void computedValues_data();
+    void computedValues();
+    void lightYear();
+    void everyMainValueIsChecked();
+    void siBaseUnits();
+    void siDerivedUnits_data();
+    void siDerivedUnits();
+
+private:
+    // Row of the main table entry; 0 when missing or not unique.
+    int MainRow(const NamedEntry &entry) const;
+    QString MainValue(const NamedEntry &entry) const;
+
+    Table m_main;
+    Table m_si;
+    QHash<QString, QString> m_reference;
+};
+
+void ShippedDataTest::initTestCase()
+{
+    m_main = LoadTable(QStringLiteral("velmora.txt"), kMainColumns);
+    m_si = LoadTable(QStringLiteral("si.txt"), kSiColumns);
+    m_reference = ReadReferenceValues(kDataDir + QStringLiteral("/reference/codata-2022.txt"));
+    QVERIFY(m_main.entries > 0);
+    QVERIFY(m_si.entries > 0);
+    QVERIFY(m_reference.size() > 300);
+}
+
+// The comparison below stands on this reading of both tables' numbers.
+void ShippedDataTest::decimalDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("grouped with exponent") << "6.626 070 15 e-34" << "662607015 x10^-34";
+    QTest::newRow("truncated") << "1.054 571 817... e-34" << "1054571817 x10^-34 (truncated)";
+    QTest::newRow("below one") << "0.223 05" << "22305 x10^-1";
+    QTest::newRow("truncated without exponent") << "96 485.332 12..." << "9648533212 x10^4 (truncated)";
+    QTest::newRow("exponent moved") << "662.607015e-36" << "662607015 x10^-34";
+    QTest::newRow("trailing zero kept") << "6.67430E-11" << "667430 x10^-11";
+    QTest::newRow("negative integer") << "-1838" << "-1838 x10^3";
+}
+
+void ShippedDataTest::decimalDigits()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decimal);
+    QCOMPARE(DecimalText(ParseDecimal(text)), decimal);
+}
+
+int ShippedDataTest::MainRow(const NamedEntry &entry) const
+{
+    int found = 0;
+    for (int row = 1; row <= m_main.entries; ++row) {
+        if (Text(m_main.grid.Cell(0, row)) == QString::fromUtf8(entry.name)
+            && Text(m_main.grid.Cell(1, row)) == QString::fromUtf8(entry.refinement)) {
+            if (found)
+                return 0;
+            found = row;
+        }
+    }
+    return found;
+}
+
+QString ShippedDataTest::MainValue(const NamedEntry &entry) const
+{
+    const int row = MainRow(entry);
+    return row ? Text(m_main.grid.Cell(3, row)) : QString();
+}
+
+void ShippedDataTest::fileBytes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("velmora.txt") << "velmora.txt";
+    QTest::newRow("si.txt") << "si.txt";
+}
+
+// Windows-1251 text with CR LF line ends and nothing the loader would treat
+// as an end of file or cell, no line split by the loader's read limit.
+void ShippedDataTest::fileBytes()
+{
+    QFETCH(QString, file);
+    QFile input(kDataDir + u'/' + file);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    const QByteArray bytes = input.readAll();
+    QVERIFY(bytes.endsWith("\r\n"));
+
+    const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray &line = lines[i];
+        const QByteArray where = file.toUtf8() + " line " + QByteArray::number(i + 1);
+        QVERIFY2(line.endsWith('\r') || i == lines.size() - 1, where + ": no CR before LF");
+        const QByteArray text = i == lines.size() - 1 ? line : line.chopped(1);
+        QVERIFY2(text.size() <= kLongestLine, where + ": longer than a cell read");
+        for (char byte : text) {
+            const auto code = static_cast<unsigned char>(byte);
+            QVERIFY2(code >= 0x20 && code != 0x7F, where + ": control character");
+            QVERIFY2(code != 0x98, where + ": byte undefined in Windows-1251");
+        }
+    }
+    QStringDecoder decoder("windows-1251");
+    QVERIFY(decoder.isValid());
+    const QString decoded = decoder.decode(bytes);
+    QVERIFY(!decoder.hasError());
+    QVERIFY(!decoded.contains(QChar::ReplacementCharacter));
+}
+
+void ShippedDataTest::entries_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QList<int>>("mayBeEmpty");
+    // Refinement and dimension may be empty; the rest may not.
+    QTest::newRow("velmora.txt") << "velmora.txt" << kMainColumns << 80 << kMainEntryRows << QList<int>{1, 4};
+    QTest::newRow("si.txt") << "si.txt" << kSiColumns << kSiEntryRows << kSiEntryRows << QList<int>{};
+}
+
+// Every line is one whole cell and every entry fills its row.
+void ShippedDataTest::entries()
+{
+    QFETCH(QString, file);
+    QFETCH(int, columns);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
+    QFETCH(QList<int>, mayBeEmpty);
+
+    const Table table = LoadTable(file, columns);
+    QVERIFY2(table.entries >= fewest && table.entries <= most,
+             qPrintable(QString::number(table.entries)));
+    QCOMPARE(int(table.grid.cells.size()), table.entries * columns);
+    for (const auto &[place, text] : table.grid.cells) {
+        const QString where = QStringLiteral("%1 column %2 row %3").arg(file).arg(place.first).arg(place.second);
+        QVERIFY2(text.endsWith(u'\n'), qPrintable(where + ": line split"));
+        QVERIFY2(Text(text) == Text(text).trimmed(), qPrintable(where + ": stray spaces"));
+        QVERIFY2(mayBeEmpty.contains(place.first) || !Text(text).isEmpty(), qPrintable(where + ": empty"));
+    }
+}
+
+void ShippedDataTest::wordsAreOneScript_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("mixedColumn");
+    QTest::addColumn<QList<int>>("russianColumns");
+    // The main table's symbols mix scripts on purpose ("R_eЗ"); units and
+    // the whole SI table use Russian designations only.
+    QTest::newRow("velmora.txt") << "velmora.txt" << kMainColumns << 2 << QList<int>{4};
+    QTest::newRow("si.txt") << "si.txt" << kSiColumns << -1 << QList<int>{0, 1, 2, 3};
+}
+
+// A Latin "с" or "е" among Russian letters looks right and reads wrong.
+void ShippedDataTest::wordsAreOneScript()
+{
+    QFETCH(QString, file);
+    QFETCH(int, columns);
+    QFETCH(int, mixedColumn);
+    QFETCH(QList<int>, russianColumns);
+
+    const Table table = LoadTable(file, columns);
+    static const QRegularExpression separators(QStringLiteral("[\\s·^_/(),;.–-]+"));
+    for (const auto &[place, text] : table.grid.cells) {
+        const bool russian = russianColumns.contains(place.first);
+        for (const QString &word : text.split(separators, Qt::SkipEmptyParts)) {
+            const bool latin = HasScript(word, QChar::Script_Latin);
+            const bool mixed = latin && HasScript(word, QChar::Script_Cyrillic);
+            QVERIFY2(place.first == mixedColumn || !mixed, qPrintable(file + ": " + word));
+            QVERIFY2(!russian || !latin, qPrintable(file + ": " + word));
+        }
+    }
+}
+
+void ShippedDataTest::mainValuesAreNumbers()
+{
+    for (int row = 1; row <= m_main.entries; ++row) {
+        const QString value = m_main.grid.Cell(3, row);
+        QVERIFY2(!PlainNumber(value, u'.').isEmpty(), qPrintable(value));
+    }
+}
+
+void ShippedDataTest::codataValues_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kCodataEntries)); ++i)
+        QTest::newRow(kCodataEntries[i].quantity) << i;
+}
+
+// Same sign, same significant digits, same power of ten; a value the
+// reference truncates ("...") may go on with more digits.
+void ShippedDataTest::codataValues()
+{
+    QFETCH(int, index);
+    const CodataEntry &codata = kCodataEntries[index];
+    const QString value = MainValue(codata.entry);
+    QVERIFY2(!value.isEmpty(), "no single entry of that name");
+    const QString quantity = QString::fromUtf8(codata.quantity);
+    QVERIFY2(m_reference.contains(quantity), "not in the reference table");
+
+    const Decimal shown = ParseDecimal(PlainNumber(value, u'.'));
+    const Decimal reference = ParseDecimal(m_reference.value(quantity));
+    QVERIFY(!reference.digits.isEmpty());
+    const bool digitsMatch = reference.truncated ? shown.digits.startsWith(reference.digits)
+                                                 : shown.digits == reference.digits;
+    QVERIFY2(shown.negative == reference.negative && shown.exponent == reference.exponent && digitsMatch,
+             qPrintable(DecimalText(shown) + " != " + DecimalText(reference)));
+}
+
+void ShippedDataTest::astronomicalValues_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kAstronomicalEntries)); ++i)
+        QTest::newRow(Tag(kAstronomicalEntries[i].entry).constData()) << i;
+}
+
+void ShippedDataTest::astronomicalValues()
+{
+    QFETCH(int, index);
+    const DefinedEntry &defined = kAstronomicalEntries[index];
+    QCOMPARE(PlainNumber(MainValue(defined.entry), u'.'), QString::fromUtf8(defined.value));
+}
+
+void ShippedDataTest::computedValues_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kComputedEntries)); ++i)
+        QTest::newRow(Tag(kComputedEntries[i].entry).constData()) << i;
+}
+
+// At least 16 significant digits, which read as the same double.
+void ShippedDataTest::computedValues()
+{
+    QFETCH(int, index);
+    const ComputedEntry &computed = kComputedEntries[index];
+    const QString shown = PlainNumber(MainValue(computed.entry), u'.');
+    QVERIFY2(ParseDecimal(shown).digits.size() >= 16, qPrintable(shown));
+    bool ok = false;
+    const double number = shown.toDouble(&ok);
+    QVERIFY(ok);
+    const double tolerance = computed.ulps * std::abs(computed.value) * std::numeric_limits<double>::epsilon();
+    QVERIFY2(std::abs(number - computed.value) <= tolerance,
+             qPrintable(shown + " != " + QString::number(computed.value, 'g', 17)));
+}
+
+void ShippedDataTest::lightYear()
+{
+    QCOMPARE(PlainNumber(MainValue({"Световой год", ""}), u'.'), QString::number(kLightYear));
+}
+
+void ShippedDataTest::everyMainValueIsChecked()
+{
+    int checked = 1; // the light year
+    for (const CodataEntry &codata : kCodataEntries)
+        checked += MainRow(codata.entry) ? 1 : 0;
+    for (const DefinedEntry &defined : kAstronomicalEntries)
+        checked += MainRow(defined.entry) ? 1 : 0;
+    for (const ComputedEntry &computed : kComputedEntries)
+        checked += MainRow(computed.entry) ? 1 : 0;
+    QCOMPARE(checked, m_main.entries);
+}
+
+void ShippedDataTest::siBaseUnits()
+{
+    for (int row = 1; row <= int(kBaseSymbols.size()); ++row) {
+        QCOMPARE(Text(m_si.grid.Cell(2, row)), kBaseSymbols[row - 1]);
+        QCOMPARE(Text(m_si.grid.Cell(3, row)), QStringLiteral("основная"));
+    }
+}
+
+void ShippedDataTest::siDerivedUnits_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Dimension>("dimension");
+    // Derived units with special names, in the base units (SI Brochure, Table 4).
+    QTest::newRow("hertz") << "Гц" << "герц" << Dimension{0, 0, -1, 0, 0, 0, 0};
+    QTest::newRow("newton") << "Н" << "ньютон" << Dimension{1, 1, -2, 0, 0, 0, 0};
+    QTest::newRow("pascal") << "Па" << "паскаль" << Dimension{-1, 1, -2, 0, 0, 0, 0};
+    QTest::newRow("joule") << "Дж" << "джоуль" << Dimension{2, 1, -2, 0, 0, 0, 0};
+    QTest::newRow("watt") << "Вт" << "ватт" << Dimension{2, 1, -3, 0, 0, 0, 0};
+    QTest::newRow("coulomb") << "Кл" << "кулон" << Dimension{0, 0, 1, 1, 0, 0, 0};
+    QTest::newRow("volt") << "В" << "вольт" << Dimension{2, 1, -3, -1, 0, 0, 0};
+    QTest::newRow("farad") << "Ф" << "фарад" << Dimension{-2, -1, 4, 2, 0, 0, 0};
+    QTest::newRow("ohm") << "Ом" << "ом" << Dimension{2, 1, -3, -2, 0, 0, 0};
+    QTest::newRow("weber") << "Вб" << "вебер" << Dimension{2, 1, -2, -1, 0, 0, 0};
+    QTest::newRow("tesla") << "Тл" << "тесла" << Dimension{0, 1, -2, -1, 0, 0, 0};
+}
+
+void ShippedDataTest::siDerivedUnits()
+{
+    QFETCH(QString, symbol);
+    QFETCH(QString, name);
+    QFETCH(Dimension, dimension);
+
+    int found = 0;
+    for (int row = 1; row <= m_si.entries; ++row) {
+        if (Text(m_si.grid.Cell(2, row)) == symbol)
+            found = found ? -1 : row;
+    }
+    QVERIFY2(found > int(kBaseSymbols.size()), "a single derived entry of that symbol");
+    QCOMPARE(Text(m_si.grid.Cell(1, found)), name);
+    Dimension shown{};
+    QVERIFY(ParseBaseExpression(Text(m_si.grid.Cell(3, found)), shown));
+    QCOMPARE(DimensionText(shown), DimensionText(dimension));
+}
+
+QTEST_GUILESS_MAIN(ShippedDataTest)
+#include "tst_shipped_data.moc"
