@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "Application.h"
+#include "CellPainter.h"
 #include "ColumnWidths.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -17,6 +18,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+
+#include <functional>
 
 TMainF *MainF = nullptr;
 
@@ -49,6 +52,7 @@ TMainF::TMainF()
     Image1->setPixmap(QPixmap(":/velmora/icon.png"));
 
     StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);
+    StringGrid1->SetDrawCell(std::bind_front(&TMainF::StringGrid1DrawCell, this));
 
     Panel4 = new Panel(this, {2, 369, 703, 24}, Panel::Bevel::Lowered, Panel::Bevel::Raised);
     Label2 = NewLabel(Panel4, "Количество констант:", {3, 3, 165, 16},
@@ -89,6 +93,13 @@ void TMainF::FormActivate()
     EntryCount = 0;
     EntryCount = LoadTableBesideProgram(*StringGrid1, "velmora.txt", kColumns) - 1;
     Label3->setText(QString::number(EntryCount));
+}
+
+void TMainF::StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
+                                 bool selected)
+{
+    PaintCell(canvas, rect, col, row, selected, StringGrid1->Cell(col, row),
+              GridVariant::PhysicalValues);
 }
 
 void TMainF::SpeedButton7Click()

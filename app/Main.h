@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPainter;
 class Panel;
 class SpeedButton;
 class StringGrid;
@@ -33,6 +34,7 @@ public:
 
     void FormCreate();
     void FormActivate();
+    void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect, bool selected);
 
     void SpeedButton7Click();
     void SpeedButton6Click();

@@ -1,5 +1,6 @@
 #include "Si.h"
 
+#include "CellPainter.h"
 #include "ColumnWidths.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -7,6 +8,8 @@
 #include "TableFile.h"
 
 #include <QLabel>
+
+#include <functional>
 
 TSiF *SiF = nullptr;
 
@@ -26,6 +29,7 @@ TSiF::TSiF()
     Label1 = NewLabel(this, "Система СИ", {8, 4, 521, 23}, PixelFont("MS Sans Serif", 19, true),
                       QColor(0, 0, 128), Qt::AlignHCenter | Qt::AlignTop);
     StringGrid1 = new StringGrid(this, {0, 32, 536, 278}, kColumns, kRows);
+    StringGrid1->SetDrawCell(std::bind_front(&TSiF::StringGrid1DrawCell, this));
     SpeedButton1 = new SpeedButton(this, "Закрыть", {446, 322, 85, 22},
                                    PixelFont("MS Sans Serif", 12, true), QColor(0, 0, 255));
     connect(SpeedButton1, &QToolButton::clicked, this, &TSiF::SpeedButton1Click);
@@ -49,4 +53,10 @@ void TSiF::FormActivate()
 void TSiF::SpeedButton1Click()
 {
     close();
+}
+
+void TSiF::StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
+                               bool selected)
+{
+    PaintCell(canvas, rect, col, row, selected, StringGrid1->Cell(col, row), GridVariant::Si);
 }

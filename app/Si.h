@@ -3,6 +3,7 @@
 #include "SubWindow.h"
 
 class QLabel;
+class QPainter;
 class SpeedButton;
 class StringGrid;
 
@@ -19,6 +20,7 @@ public:
     void FormCreate();
     void FormActivate() override;
     void SpeedButton1Click();
+    void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect, bool selected);
 };
 
 extern TSiF *SiF;

@@ -74,6 +74,23 @@ private:
 
 namespace {
 
+const QColor kEntryLine(192, 192, 192);
+const QColor kHeadingLine(0, 0, 0);
+
+// The grid's own one-pixel lines take the right and bottom edge of each
+// section; the window's handler paints the rest of the cell.
+void DrawCellAndLines(QPainter &painter, const StringGrid::DrawCellHandler &drawCell, int col,
+                      int row, const QRect &section, bool selected, const QColor &line)
+{
+    const QRect cell = section.adjusted(0, 0, -1, -1);
+    painter.save();
+    painter.setClipRect(cell);
+    drawCell(painter, col, row, cell, selected);
+    painter.restore();
+    painter.fillRect(QRect(section.right(), section.top(), 1, section.height()), line);
+    painter.fillRect(QRect(section.left(), section.bottom(), section.width(), 1), line);
+}
+
 class CellDelegate : public QStyledItemDelegate
 {
 public:
@@ -88,11 +105,8 @@ public:
             QStyledItemDelegate::paint(painter, plain, index);
             return;
         }
-        painter->save();
-        painter->setClipRect(option.rect);
-        m_grid->DrawCell()(*painter, index.column(), index.row() + 1, option.rect,
-                           option.state & QStyle::State_Selected);
-        painter->restore();
+        DrawCellAndLines(*painter, m_grid->DrawCell(), index.column(), index.row() + 1,
+                         option.rect, option.state & QStyle::State_Selected, kEntryLine);
     }
 
 private:
@@ -111,10 +125,23 @@ protected:
             QHeaderView::paintSection(painter, rect, logicalIndex);
             return;
         }
-        painter->save();
-        painter->setClipRect(rect);
-        m_grid->DrawCell()(*painter, logicalIndex, 0, rect, false);
-        painter->restore();
+        DrawCellAndLines(*painter, m_grid->DrawCell(), logicalIndex, 0, rect, false,
+                         kHeadingLine);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QHeaderView::paintEvent(event);
+        if (!m_grid->DrawCell() || count() == 0)
+            return;
+        // Past the last column the heading row is the grid's background, as
+        // below the last row, not an empty header.
+        const int end = sectionViewportPosition(count() - 1) + sectionSize(count() - 1);
+        if (end < viewport()->width()) {
+            QPainter painter(viewport());
+            painter.fillRect(QRect(end, 0, viewport()->width() - end, height()),
+                             m_grid->viewport()->palette().color(QPalette::Base));
+        }
     }
 
 private:
@@ -149,6 +176,7 @@ StringGrid::StringGrid(QWidget *parent, const QRect &geometry, int colCount, int
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    setShowGrid(false);
     setFocusPolicy(Qt::StrongFocus);
 
     if (rowCount > 1)

@@ -12,11 +12,14 @@ class StringGridModel;
 
 // A grid of text cells with one fixed heading row (row 0) that stays in view
 // while the entry rows scroll. Whole rows are selected, a run of them with
-// Shift; nothing is edited. Cells are painted by a handler of the window's.
+// Shift; nothing is edited. Cells are painted by a handler of the window's,
+// inside one-pixel lines the grid draws on each cell's right and bottom edge
+// (black in the heading row, silver between entries); no focus rectangle.
 class StringGrid : public QTableView, public CellGrid
 {
 public:
-    // col, row (0 is the heading row), the cell's rectangle, whether the row is selected.
+    // col, row (0 is the heading row), the cell's rectangle within its lines,
+    // whether the row is selected.
     using DrawCellHandler =
         std::function<void(QPainter &, int col, int row, const QRect &rect, bool selected)>;
 

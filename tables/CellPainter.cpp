@@ -1,0 +1,54 @@
+#include "CellPainter.h"
+
+#include "SymbolCellText.h"
+
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+QFont SansSerif(bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(12); // 9 pt at 96 dpi
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QString CellHeading(GridVariant variant, int col)
+{
+    static const QStringList physicalValues{"Наименование", "Наименование", "Обозначение",
+                                            "Величина", "Размер."};
+    static const QStringList si{"Наименование", "Единица измерения", "Обозначение",
+                                "Величина"};
+    return (variant == GridVariant::Si ? si : physicalValues).value(col);
+}
+
+CellPicture LayOutCell(const QRect &rect, int col, int row, bool selected, const QString &text,
+                       GridVariant variant)
+{
+    // The heading row's own cells are never filled, so only the heading shows.
+    if (row == 0)
+        return {QColor(kHeadingFill),
+                LayOutText(CellHeading(variant, col), SansSerif(true), Qt::AlignHCenter, rect)};
+
+    const QColor background(selected ? kSelectedFill : kEntryFill);
+    if (col >= 2)
+        return {background, LayOutSymbolText(text, rect)};
+    const bool bold = variant == GridVariant::PhysicalValues;
+    return {background, LayOutText(text, SansSerif(bold), Qt::AlignLeft, rect)};
+}
+
+void PaintCell(QPainter &painter, const QRect &rect, int col, int row, bool selected,
+               const QString &text, GridVariant variant)
+{
+    const CellPicture picture = LayOutCell(rect, col, row, selected, text, variant);
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.fillRect(rect, picture.background);
+    painter.setPen(QColor(kCellText));
+    DrawTextLines(painter, picture.lines);
+    painter.restore();
+}

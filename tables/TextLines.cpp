@@ -1,0 +1,100 @@
+#include "TextLines.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QString kEllipsis = QStringLiteral("...");
+
+int LineX(const TextLine &line, const QFontMetrics &metrics)
+{
+    if (!(line.alignment & Qt::AlignHCenter))
+        return line.rect.left();
+    const int width = metrics.horizontalAdvance(line.text);
+    return line.rect.left() + (line.rect.width() - width) / 2;
+}
+
+void DrawUnderlines(QPainter &painter, const TextLine &line, const QFontMetrics &metrics,
+                    int x, int baseline)
+{
+    const int thickness = std::max(1, metrics.lineWidth());
+    for (int index : line.underlined) {
+        const int left = x + metrics.horizontalAdvance(line.text.left(index));
+        const int width = metrics.horizontalAdvance(line.text.mid(index, 1));
+        painter.fillRect(left, baseline + metrics.underlinePos(), width, thickness,
+                         painter.pen().color());
+    }
+}
+
+} // namespace
+
+PrefixedText ResolvePrefix(const QString &line)
+{
+    PrefixedText result;
+    result.text.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] != QLatin1Char('&')) {
+            result.text += line[i];
+            continue;
+        }
+        if (++i == line.size())
+            break;
+        if (line[i] != QLatin1Char('&'))
+            result.underlined.push_back(static_cast<int>(result.text.size()));
+        result.text += line[i];
+    }
+    return result;
+}
+
+QString ElideEnd(const QString &line, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    for (qsizetype keep = line.size() - 1; keep > 0; --keep) {
+        if (line[keep - 1].isHighSurrogate())
+            continue;
+        const QString cut = line.left(keep) + kEllipsis;
+        if (metrics.horizontalAdvance(cut) <= width)
+            return cut;
+    }
+    return kEllipsis;
+}
+
+std::vector<TextLine> LayOutText(const QString &text, const QFont &font,
+                                 Qt::Alignment alignment, const QRect &cell)
+{
+    const QFontMetrics metrics(font);
+    const int height = metrics.height();
+    std::vector<TextLine> lines;
+    int top = cell.top();
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        PrefixedText shown = ResolvePrefix(line);
+        if (!shown.text.isEmpty()) {
+            const QString elided = ElideEnd(shown.text, metrics, cell.width());
+            if (elided != shown.text) {
+                const qsizetype kept = elided.size() - kEllipsis.size();
+                std::erase_if(shown.underlined, [kept](int index) { return index >= kept; });
+            }
+            lines.push_back({elided, font, alignment, QRect(cell.left(), top, cell.width(), height),
+                             std::move(shown.underlined)});
+        }
+        top += height;
+    }
+    return lines;
+}
+
+void DrawTextLines(QPainter &painter, const std::vector<TextLine> &lines)
+{
+    for (const TextLine &line : lines) {
+        painter.setFont(line.font);
+        const QFontMetrics metrics(line.font);
+        const int x = LineX(line, metrics);
+        const int baseline = line.rect.top() + metrics.ascent();
+        painter.drawText(QPoint(x, baseline), line.text);
+        DrawUnderlines(painter, line, metrics, x, baseline);
+    }
+}

@@ -1,0 +1,166 @@
+#include "Application.h"
+#include "FakePlatform.h"
+#include "Forms.h"
+#include "Main.h"
+#include "Si.h"
+#include "StringGrid.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct DrawnText
+{
+    QString text;
+    QFont font;
+};
+
+// Keeps the text and font of every piece of text drawn on it, and nothing else.
+class TextRecorder : public QPaintDevice, private QPaintEngine
+{
+public:
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    QPaintEngine *paintEngine() const override
+    {
+        return const_cast<TextRecorder *>(this);
+    }
+
+    QString Text() const
+    {
+        QString all;
+        for (const DrawnText &piece : drawn)
+            all += piece.text;
+        return all;
+    }
+
+    std::vector<DrawnText> drawn;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawRects(const QRect *, int) override {}
+    void drawRects(const QRectF *, int) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override
+    {
+        drawn.push_back({item.text(), item.font()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+};
+
+} // namespace
+
+// The windows' cell hooks: each paints its own grid's cells in its own
+// variant of the painter.
+class WindowCellsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void drawCell_data();
+    void drawCell();
+
+private:
+    std::unique_ptr<FakePlatform> m_platform;
+};
+
+void WindowCellsTest::initTestCase()
+{
+    m_platform = std::make_unique<FakePlatform>();
+    StartUp();
+    MainF->StringGrid1->SetCell(0, 1, "Скорость света\n");
+    MainF->StringGrid1->SetCell(1, 1, "в вакууме\n");
+    MainF->StringGrid1->SetCell(3, 1, "299792458\n");
+    SiF->StringGrid1->SetCell(0, 1, "Длина\n");
+    SiF->StringGrid1->SetCell(1, 1, "метр\n");
+    SiF->StringGrid1->SetCell(2, 1, "м\n");
+}
+
+void WindowCellsTest::cleanupTestCase()
+{
+    Application.DestroyForms();
+    m_platform.reset();
+}
+
+void WindowCellsTest::drawCell_data()
+{
+    QTest::addColumn<bool>("si");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+
+    const QString sans = "MS Sans Serif";
+    QTest::newRow("main heading 1") << false << 1 << 0 << "Наименование" << sans << true;
+    QTest::newRow("main heading 4") << false << 4 << 0 << "Размер." << sans << true;
+    QTest::newRow("main entry 0") << false << 0 << 1 << "Скорость света" << sans << true;
+    QTest::newRow("main entry 1") << false << 1 << 1 << "в вакууме" << sans << true;
+    QTest::newRow("main entry 3") << false << 3 << 1 << "299792458" << "Chemical_set" << false;
+    QTest::newRow("si heading 1") << true << 1 << 0 << "Единица измерения" << sans << true;
+    QTest::newRow("si heading 3") << true << 3 << 0 << "Величина" << sans << true;
+    QTest::newRow("si entry 0") << true << 0 << 1 << "Длина" << sans << false;
+    QTest::newRow("si entry 1") << true << 1 << 1 << "метр" << sans << false;
+    QTest::newRow("si entry 2") << true << 2 << 1 << "м" << "Chemical_set" << false;
+}
+
+void WindowCellsTest::drawCell()
+{
+    QFETCH(bool, si);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+
+    TextRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        const QRect rect(0, 0, 300, 23);
+        if (si)
+            SiF->StringGrid1DrawCell(painter, col, row, rect, false);
+        else
+            MainF->StringGrid1DrawCell(painter, col, row, rect, false);
+    }
+    QCOMPARE(recorder.Text(), text);
+    for (const DrawnText &piece : recorder.drawn) {
+        QCOMPARE(piece.font.family(), family);
+        QCOMPARE(piece.font.bold(), bold);
+    }
+}
+
+QTEST_MAIN(WindowCellsTest)
+#include "tst_window_cells.moc"
