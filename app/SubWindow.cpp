@@ -8,6 +8,9 @@ SubWindow::SubWindow(const QString &title, const QSize &clientSize, Qt::WindowFl
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | titleBar)
 {
     setWindowTitle(title);
+    // Not application-modal: the main window is hidden meanwhile anyway, and
+    // the help window, like the old separate help program, must stay usable.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(clientSize);
     setAutoFillBackground(true);
     QPalette palette = this->palette();

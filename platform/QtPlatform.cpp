@@ -1,6 +1,7 @@
 #include "QtPlatform.h"
 
 #include "Application.h"
+#include "HelpViewer.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -55,8 +56,9 @@ void QtPlatform::OpenUrl(const QString &url)
     QDesktopServices::openUrl(QUrl(url));
 }
 
-void QtPlatform::ShowHelp(const QString &, int)
+void QtPlatform::ShowHelp(const QString &helpFile, int context)
 {
+    HelpViewer::ShowTopic(helpFile, context, ExecutableFolder());
 }
 
 void QtPlatform::MessageBox(const QString &text)
