@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins \
-    fonts-liberation2 fonts-dejavu-core
+    fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream
 
 if [ ! -f build-tests/CMakeCache.txt ]; then
     cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
