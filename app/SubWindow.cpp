@@ -20,7 +20,11 @@ SubWindow::SubWindow(const QString &title, const QSize &clientSize, Qt::WindowFl
 
 void SubWindow::done(int result)
 {
+    // A dialog re-centres at every show unless placed from code; placing it
+    // where it was closed brings it back there next time.
+    const QPoint where = pos();
     QDialog::done(result);
+    move(where);
     if (MainF)
         MainF->show();
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QToolButton>
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -54,6 +55,7 @@ private slots:
     void missingTableIsReportedWithItsPath();
     void reloadsAfterEverySubWindow_data();
     void reloadsAfterEverySubWindow();
+    void subWindowReopensWhereItWasLeft();
     void switchingProgramsDoesNotReload();
     void outsideProgramsAndHelp();
     void exitEndsTheProgram();
@@ -224,6 +226,31 @@ void TestMainWindow::reloadsAfterEverySubWindow()
     QVERIFY(MainF->isVisible());
     QCOMPARE(MainF->Label3->text(), QString("4"));
     QCOMPARE(MainF->StringGrid1->Cell(0, 4), QString("entry 4 col 0\n"));
+}
+
+void TestMainWindow::subWindowReopensWhereItWasLeft()
+{
+    MainF->show();
+    QPoint firstShown;
+    QPoint closedAt;
+    WhenShown(SiF, [&] {
+        firstShown = SiF->pos();
+        // as the window manager would: not through QWidget::move()
+        SiF->windowHandle()->setFramePosition({12, 34});
+        QCoreApplication::processEvents();
+        closedAt = SiF->pos();
+        SiF->close();
+    });
+    SiF->exec();
+    QVERIFY(firstShown != closedAt);
+
+    QPoint secondShown;
+    WhenShown(SiF, [&] {
+        secondShown = SiF->pos();
+        SiF->close();
+    });
+    SiF->exec();
+    QCOMPARE(secondShown, closedAt);
 }
 
 void TestMainWindow::switchingProgramsDoesNotReload()
