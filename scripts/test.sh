@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins \
-    fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream
+    fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream \
+    clang libclang-rt-14-dev
 
 if [ ! -f build-tests/CMakeCache.txt ]; then
     cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
@@ -13,3 +14,8 @@ fi
 cmake --build build-tests
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-tests --output-on-failure
+
+# The same tests built with the address and undefined-behaviour sanitizers,
+# then a minute of fuzzing for each fuzz target.
+scripts/sanitize.sh
+scripts/fuzz.sh

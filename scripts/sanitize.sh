@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the program and all its tests a second time with AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs the tests; the first report of
+# either, or a leak, fails the test that made it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-asan
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+        -DVELMORA_SANITIZE=ON
+fi
+cmake --build "$build"
+
+export QT_QPA_PLATFORM=offscreen
+# Qt has no frame pointers: the slower unwinder gives the leak suppressions
+# whole stacks to match.
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0
+ctest --test-dir "$build" --output-on-failure
