@@ -5,6 +5,7 @@
 #include "CellPainter.h"
 #include "ColumnWidths.h"
 #include "Controls.h"
+#include "DecimalSeparator.h"
 #include "Fonts.h"
 #include "Gradus.h"
 #include "Platform.h"
@@ -53,6 +54,7 @@ TMainF::TMainF()
 
     StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);
     StringGrid1->SetDrawCell(std::bind_front(&TMainF::StringGrid1DrawCell, this));
+    StringGrid1->SetValueColumn(3, [] { return QChar::fromLatin1(DecimalSeparator()); });
 
     Panel4 = new Panel(this, {2, 369, 703, 24}, Panel::Bevel::Lowered, Panel::Bevel::Raised);
     Label2 = NewLabel(Panel4, "Количество констант:", {3, 3, 165, 16},

@@ -1,8 +1,16 @@
 #include "StringGrid.h"
 
+#include "CopyText.h"
+#include "PlainNumber.h"
+
 #include <QAbstractTableModel>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -229,4 +237,78 @@ std::vector<int> StringGrid::SelectedRows() const
         rows.push_back(index.row() + 1);
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+QString StringGrid::SelectionText() const
+{
+    QList<QStringList> rows;
+    for (int row : SelectedRows()) {
+        QStringList cells;
+        for (int col = 0; col < ColCount(); ++col)
+            cells << Cell(col, row);
+        rows << cells;
+    }
+    return RowsAsText(rows);
+}
+
+void StringGrid::CopySelection()
+{
+    if (!SelectedRows().empty())
+        QGuiApplication::clipboard()->setText(SelectionText());
+}
+
+void StringGrid::SetValueColumn(int col, std::function<QChar()> decimalSeparator)
+{
+    m_valueColumn = col;
+    m_decimalSeparator = std::move(decimalSeparator);
+}
+
+QString StringGrid::ValueText() const
+{
+    if (m_valueColumn < 0 || !m_decimalSeparator)
+        return {};
+    return PlainNumber(Cell(m_valueColumn, Row()), m_decimalSeparator());
+}
+
+void StringGrid::CopyValue()
+{
+    const QString value = ValueText();
+    if (!value.isEmpty())
+        QGuiApplication::clipboard()->setText(value);
+}
+
+void StringGrid::keyboardSearch(const QString &search)
+{
+    // The view searches the current cell's column, which is where the user
+    // last clicked; the names are in column 0.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.column() != 0)
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
+    QTableView::keyboardSearch(search);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    // The view itself would copy only the current cell.
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    QAction *copy = menu.addAction(QStringLiteral("Копировать"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!SelectedRows().empty());
+    connect(copy, &QAction::triggered, this, &StringGrid::CopySelection);
+    if (m_valueColumn >= 0) {
+        QAction *copyValue = menu.addAction(QStringLiteral("Копировать значение"));
+        copyValue->setEnabled(!ValueText().isEmpty());
+        connect(copyValue, &QAction::triggered, this, &StringGrid::CopyValue);
+    }
+    menu.exec(event->globalPos());
 }

@@ -15,6 +15,8 @@ class StringGridModel;
 // Shift; nothing is edited. Cells are painted by a handler of the window's,
 // inside one-pixel lines the grid draws on each cell's right and bottom edge
 // (black in the heading row, silver between entries); no focus rectangle.
+// Ctrl+C and the context menu copy the selected rows; typing the first
+// letters of a name in column 0 goes to its row.
 class StringGrid : public QTableView, public CellGrid
 {
 public:
@@ -41,7 +43,27 @@ public:
     int Row() const;
     std::vector<int> SelectedRows() const;
 
+    // The selected rows as RowsAsText writes them, for "Копировать".
+    QString SelectionText() const;
+    void CopySelection();
+
+    // Adds "Копировать значение": column `col` of the current row as a plain
+    // number, with the decimal separator `decimalSeparator` gives at the time;
+    // greyed where that cell is no number.
+    void SetValueColumn(int col, std::function<QChar()> decimalSeparator);
+    // Empty without a value column or where the cell is no number.
+    QString ValueText() const;
+    void CopyValue();
+
+    void keyboardSearch(const QString &search) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     StringGridModel *m_model;
     DrawCellHandler m_drawCell;
+    int m_valueColumn = -1;
+    std::function<QChar()> m_decimalSeparator;
 };

@@ -1,7 +1,5 @@
 #include "CellPainter.h"
 
-#include "SymbolCellText.h"
-
 #include <QPainter>
 #include <QStringList>
 
@@ -32,13 +30,14 @@ CellPicture LayOutCell(const QRect &rect, int col, int row, bool selected, const
     // The heading row's own cells are never filled, so only the heading shows.
     if (row == 0)
         return {QColor(kHeadingFill),
-                LayOutText(CellHeading(variant, col), SansSerif(true), Qt::AlignHCenter, rect)};
+                LayOutText(CellHeading(variant, col), SansSerif(true), Qt::AlignHCenter, rect),
+                {}};
 
     const QColor background(selected ? kSelectedFill : kEntryFill);
     if (col >= 2)
-        return {background, LayOutSymbolText(text, rect)};
+        return {background, {}, LayOutSymbolText(text, rect)};
     const bool bold = variant == GridVariant::PhysicalValues;
-    return {background, LayOutText(text, SansSerif(bold), Qt::AlignLeft, rect)};
+    return {background, LayOutText(text, SansSerif(bold), Qt::AlignLeft, rect), {}};
 }
 
 void PaintCell(QPainter &painter, const QRect &rect, int col, int row, bool selected,
@@ -50,5 +49,6 @@ void PaintCell(QPainter &painter, const QRect &rect, int col, int row, bool sele
     painter.fillRect(rect, picture.background);
     painter.setPen(QColor(kCellText));
     DrawTextLines(painter, picture.lines);
+    DrawSymbolPieces(painter, picture.symbols);
     painter.restore();
 }

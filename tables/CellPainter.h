@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SymbolCellText.h"
 #include "TextLines.h"
 
 #include <QColor>
@@ -20,12 +21,15 @@ inline constexpr QRgb kCellText = qRgb(0, 0, 0);
 struct CellPicture
 {
     QColor background;
+    // Headings and the name columns 0 and 1
     std::vector<TextLine> lines;
+    // Columns 2 and above, through the character map
+    std::vector<SymbolPiece> symbols;
 };
 
 // Row 0 is the heading row: silver, the column's heading centred in bold.
 // Entry rows: white, light blue when selected; `text` in columns 0 and 1
-// left-aligned, in the others centred in the symbol font.
+// left-aligned, in the others centred in the symbol font (LayOutSymbolText).
 //   LayOutCell({0, 0, 183, 24}, 1, 0, false, "", GridVariant::PhysicalValues)
 //     -> silver, "Наименование" centred, "MS Sans Serif" 12 px bold
 //   LayOutCell(r, 1, 5, true, "Единица\n", GridVariant::Si)

@@ -17,18 +17,6 @@ int LineX(const TextLine &line, const QFontMetrics &metrics)
     return line.rect.left() + (line.rect.width() - width) / 2;
 }
 
-void DrawUnderlines(QPainter &painter, const TextLine &line, const QFontMetrics &metrics,
-                    int x, int baseline)
-{
-    const int thickness = std::max(1, metrics.lineWidth());
-    for (int index : line.underlined) {
-        const int left = x + metrics.horizontalAdvance(line.text.left(index));
-        const int width = metrics.horizontalAdvance(line.text.mid(index, 1));
-        painter.fillRect(left, baseline + metrics.underlinePos(), width, thickness,
-                         painter.pen().color());
-    }
-}
-
 } // namespace
 
 PrefixedText ResolvePrefix(const QString &line)
@@ -87,6 +75,18 @@ std::vector<TextLine> LayOutText(const QString &text, const QFont &font,
     return lines;
 }
 
+void DrawUnderlines(QPainter &painter, const QString &text, const std::vector<int> &underlined,
+                    const QFontMetrics &metrics, QPoint baseline)
+{
+    const int thickness = std::max(1, metrics.lineWidth());
+    for (int index : underlined) {
+        const int left = baseline.x() + metrics.horizontalAdvance(text.left(index));
+        const int width = metrics.horizontalAdvance(text.mid(index, 1));
+        painter.fillRect(left, baseline.y() + metrics.underlinePos(), width, thickness,
+                         painter.pen().color());
+    }
+}
+
 void DrawTextLines(QPainter &painter, const std::vector<TextLine> &lines)
 {
     for (const TextLine &line : lines) {
@@ -95,6 +95,6 @@ void DrawTextLines(QPainter &painter, const std::vector<TextLine> &lines)
         const int x = LineX(line, metrics);
         const int baseline = line.rect.top() + metrics.ascent();
         painter.drawText(QPoint(x, baseline), line.text);
-        DrawUnderlines(painter, line, metrics, x, baseline);
+        DrawUnderlines(painter, line.text, line.underlined, metrics, QPoint(x, baseline));
     }
 }

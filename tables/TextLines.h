@@ -55,5 +55,10 @@ QString ElideEnd(const QString &line, const QFontMetrics &metrics, int width);
 std::vector<TextLine> LayOutText(const QString &text, const QFont &font,
                                  Qt::Alignment alignment, const QRect &cell);
 
+// Underlines the characters at `underlined` of `text`, drawn in the font of
+// `metrics` from `baseline`, in the painter's pen colour.
+void DrawUnderlines(QPainter &painter, const QString &text, const std::vector<int> &underlined,
+                    const QFontMetrics &metrics, QPoint baseline);
+
 // Draws the lines in the painter's pen; clipping is the caller's.
 void DrawTextLines(QPainter &painter, const std::vector<TextLine> &lines);

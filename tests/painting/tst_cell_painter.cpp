@@ -233,6 +233,22 @@ void CellPainterTest::layOutCell()
     const CellPicture picture = LayOutCell(rect, col, row, selected, text, variant);
 
     QCOMPARE(picture.background.rgb(), background);
+    if (row > 0 && col >= 2) {
+        // Through the character map: placed pieces, no plain lines.
+        QVERIFY(picture.lines.empty());
+        QCOMPARE(picture.symbols.size(), size_t(1));
+        const SymbolPiece &piece = picture.symbols.front();
+        QCOMPARE(piece.text, shown);
+        QCOMPARE(piece.font.family(), family);
+        QCOMPARE(piece.font.pixelSize(), pixelSize);
+        QCOMPARE(piece.font.bold(), bold);
+        QCOMPARE(alignment, Qt::AlignHCenter);
+        const int width = QFontMetrics(piece.font).horizontalAdvance(piece.text);
+        QCOMPARE(piece.baseline.x(), rect.left() + (rect.width() - width) / 2);
+        QCOMPARE(piece.baseline.y(), rect.top() + QFontMetrics(piece.font).ascent());
+        return;
+    }
+    QVERIFY(picture.symbols.empty());
     QCOMPARE(picture.lines.size(), size_t(1));
     const TextLine &line = picture.lines.front();
     QCOMPARE(line.text, shown);

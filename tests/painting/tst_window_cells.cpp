@@ -18,9 +18,11 @@ struct DrawnText
 {
     QString text;
     QFont font;
+    QPointF baseline;
 };
 
-// Keeps the text and font of every piece of text drawn on it, and nothing else.
+// Keeps the text, font and baseline of every piece of text drawn on it, and
+// nothing else.
 class TextRecorder : public QPaintDevice, private QPaintEngine
 {
 public:
@@ -72,9 +74,9 @@ private:
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     void drawRects(const QRect *, int) override {}
     void drawRects(const QRectF *, int) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override
+    void drawTextItem(const QPointF &position, const QTextItem &item) override
     {
-        drawn.push_back({item.text(), item.font()});
+        drawn.push_back({item.text(), item.font(), position});
     }
     Type type() const override { return QPaintEngine::User; }
 };
@@ -92,6 +94,8 @@ private slots:
     void cleanupTestCase();
     void drawCell_data();
     void drawCell();
+    void indices_data();
+    void indices();
 
 private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -160,6 +164,77 @@ void WindowCellsTest::drawCell()
         QCOMPARE(piece.font.family(), family);
         QCOMPARE(piece.font.bold(), bold);
     }
+}
+
+// Superscripts and subscripts reach the canvas smaller, above or below the
+// baseline of the text they follow.
+void WindowCellsTest::indices_data()
+{
+    QTest::addColumn<bool>("si");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("pixelSizes");
+    // -1 above the first piece's baseline, 0 on it, 1 below it
+    QTest::addColumn<QList<int>>("levels");
+
+    QTest::newRow("main value with exponent")
+        << false << 3 << "6,62607015·10^-34\n" << QStringList{"6,62607015·10", "–34"}
+        << QList<int>{13, 9} << QList<int>{0, -1};
+    QTest::newRow("main symbol with subscript") << false << 2 << "m_e\n" << QStringList{"m", "e"}
+                                                << QList<int>{13, 9} << QList<int>{0, 1};
+    QTest::newRow("main Greek symbol") << false << 2 << "ћ_0\n" << QStringList{"ε", "0"}
+                                       << QList<int>{13, 9} << QList<int>{0, 1};
+    QTest::newRow("si dimension") << true << 3 << "м^2·кг·с^-2\n"
+                                  << QStringList{"м", "2", "·кг·с", "–2"}
+                                  << QList<int>{13, 9, 13, 9} << QList<int>{0, -1, 0, -1};
+}
+
+void WindowCellsTest::indices()
+{
+    QFETCH(bool, si);
+    QFETCH(int, col);
+    QFETCH(QString, cell);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, pixelSizes);
+    QFETCH(QList<int>, levels);
+
+    constexpr int row = 2;
+    StringGrid *grid = si ? SiF->StringGrid1 : MainF->StringGrid1;
+    grid->SetCell(col, row, cell);
+    TextRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        const QRect rect(0, 0, 300, 23);
+        if (si)
+            SiF->StringGrid1DrawCell(painter, col, row, rect, false);
+        else
+            MainF->StringGrid1DrawCell(painter, col, row, rect, false);
+    }
+    grid->SetCell(col, row, QString());
+
+    // The canvas may take a piece in several items; those on one baseline
+    // in one font belong together.
+    QStringList drawnTexts;
+    QList<int> drawnSizes;
+    QList<qreal> baselines;
+    for (const DrawnText &item : recorder.drawn) {
+        if (!baselines.isEmpty() && baselines.last() == item.baseline.y()
+            && drawnSizes.last() == item.font.pixelSize()) {
+            drawnTexts.last() += item.text;
+            continue;
+        }
+        drawnTexts << item.text;
+        drawnSizes << item.font.pixelSize();
+        baselines << item.baseline.y();
+    }
+    QList<int> drawnLevels;
+    for (qreal baseline : baselines)
+        drawnLevels << (baseline < baselines.first() ? -1 : baseline > baselines.first() ? 1 : 0);
+
+    QCOMPARE(drawnTexts, texts);
+    QCOMPARE(drawnSizes, pixelSizes);
+    QCOMPARE(drawnLevels, levels);
 }
 
 QTEST_MAIN(WindowCellsTest)
