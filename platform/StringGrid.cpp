@@ -36,9 +36,17 @@ public:
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid())
+        if (!index.isValid())
             return {};
-        return Cell(index.column(), index.row() + 1);
+        const QString cell = Cell(index.column(), index.row() + 1);
+        if (role == Qt::DisplayRole)
+            return cell;
+        // Narrow columns cut long values short; the tooltip shows them whole.
+        if (role == Qt::ToolTipRole) {
+            const QString whole = CellAsText(cell, index.column());
+            return whole.trimmed().isEmpty() ? QVariant() : whole;
+        }
+        return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {

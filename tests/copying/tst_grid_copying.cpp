@@ -61,6 +61,8 @@ private slots:
     void copySelectedRows();
     void keyboardSearch_data();
     void keyboardSearch();
+    void tooltipShowsTheWholeCell_data();
+    void tooltipShowsTheWholeCell();
 
 private:
     QPoint CellCentre(int col, int row) const;
@@ -111,6 +113,28 @@ void GridCopyingTest::TriggerMenuItem(int col, int row, const QString &text)
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_grid->viewport()->mapToGlobal(at));
     QApplication::sendEvent(m_grid->viewport(), &event);
     QVERIFY2(items.contains(text), qPrintable(items.join(", ")));
+}
+
+void GridCopyingTest::tooltipShowsTheWholeCell_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("long value") << 3 << 2 << "1,25663706127·10⁻⁶";
+    QTest::newRow("Greek symbol") << 2 << 5 << "ħ";
+    QTest::newRow("name") << 0 << 3 << "Гравитационная постоянная";
+    QTest::newRow("empty cell has none") << 1 << 3 << "";
+}
+
+void GridCopyingTest::tooltipShowsTheWholeCell()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, tooltip);
+    const QVariant shown = m_grid->model()->index(row - 1, col).data(Qt::ToolTipRole);
+    QCOMPARE(shown.toString(), tooltip);
+    QCOMPARE(shown.isValid(), !tooltip.isEmpty());
 }
 
 void GridCopyingTest::copySelectedRows_data()
