@@ -15,7 +15,7 @@ cmake --build build-tests
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-tests --output-on-failure
 
-# The same tests built with the address and undefined-behaviour sanitizers,
-# then a minute of fuzzing for each fuzz target.
-scripts/sanitize.sh
+# A minute of fuzzing for each fuzz target, then the same tests built with
+# the address and undefined-behaviour sanitizers.
 scripts/fuzz.sh
+scripts/sanitize.sh
