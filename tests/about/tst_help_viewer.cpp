@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "About.h"
 #include "Application.h"
 #include "Controls.h"
@@ -33,13 +34,6 @@ QByteArray HelpPage(const QList<int> &topics)
             page += "<p>текст раздела " + QByteArray::number(topic) + "</p>";
     }
     return page + "</body></html>";
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 // The first line of text at the top of the viewer's visible area.

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "About.h"
 #include "Application.h"
 #include "Controls.h"
@@ -27,13 +28,6 @@ QByteArray Entries(int count)
         for (int col = 0; col < 5; ++col)
             bytes += "entry " + QByteArray::number(entry) + " col " + QByteArray::number(col) + "\r\n";
     return bytes;
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "Application.h"
 #include "DecimalSeparator.h"
 #include "FakePlatform.h"
@@ -27,17 +28,6 @@ const QStringList kTable{
     "Постоянная", "без значения", "X", "—", "",
     "Постоянная", "без значения", "Y", "", "",
 };
-
-void WriteTable(const QString &path, const QStringList &lines)
-{
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += QByteArray(encoder.encode(line)) + "\r\n";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "Application.h"
 #include "Controls.h"
 #include "DecimalSeparator.h"
@@ -17,13 +18,6 @@
 #include <functional>
 
 namespace {
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 void Choose(QComboBox *list, const QString &scale)
 {

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "Application.h"
 #include "CellGrid.h"
 #include "FakePlatform.h"
@@ -79,13 +80,6 @@ QByteArray RandomBytes(qsizetype size, quint32 seed)
     for (char &byte : bytes)
         byte = char(random.bounded(256));
     return bytes;
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "Application.h"
 #include "Controls.h"
 #include "FakePlatform.h"
@@ -15,18 +16,6 @@
 #include <memory>
 
 namespace {
-
-// The table files are Windows-1251 text with CR LF line ends.
-void WriteTable(const QString &path, const QStringList &lines)
-{
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += QByteArray(encoder.encode(line)) + "\r\n";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 QStringList Units(int count, const QString &tag = "единица")
 {
