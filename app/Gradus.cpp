@@ -1,5 +1,6 @@
 #include "Gradus.h"
 
+#include "Application.h"
 #include "Controls.h"
 #include "ConvertTemperature.h"
 #include "DecimalSeparator.h"
@@ -101,10 +102,15 @@ void TGradusF::SpeedButton2Click()
         SetResult(input);
         return;
     }
-    // A text that is no number, or an overflow, goes on to the error box.
-    SetResult(QString::fromStdString(ConvertTemperature(ComboBox1->currentText().toStdString(),
-                                                        ComboBox2->currentText().toStdString(),
-                                                        input.toStdString())));
+    // A text that is no number, or an overflow, goes to the error box. It is
+    // caught here: Qt's own frames are not built to be unwound through.
+    try {
+        SetResult(QString::fromStdString(ConvertTemperature(ComboBox1->currentText().toStdString(),
+                                                            ComboBox2->currentText().toStdString(),
+                                                            input.toStdString())));
+    } catch (const std::exception &error) {
+        Application.ShowException(error);
+    }
 }
 
 void TGradusF::SpeedButton1Click()
