@@ -81,6 +81,17 @@ private:
     Type type() const override { return QPaintEngine::User; }
 };
 
+// Paints one cell through the handler of the SI or the main window.
+void PaintThroughWindow(TextRecorder &recorder, bool si, int col, int row)
+{
+    QPainter painter(&recorder);
+    const QRect rect(0, 0, 300, 23);
+    if (si)
+        SiF->StringGrid1DrawCell(painter, col, row, rect, false);
+    else
+        MainF->StringGrid1DrawCell(painter, col, row, rect, false);
+}
+
 } // namespace
 
 // The windows' cell hooks: each paints its own grid's cells in its own
@@ -151,14 +162,7 @@ void WindowCellsTest::drawCell()
     QFETCH(bool, bold);
 
     TextRecorder recorder;
-    {
-        QPainter painter(&recorder);
-        const QRect rect(0, 0, 300, 23);
-        if (si)
-            SiF->StringGrid1DrawCell(painter, col, row, rect, false);
-        else
-            MainF->StringGrid1DrawCell(painter, col, row, rect, false);
-    }
+    PaintThroughWindow(recorder, si, col, row);
     QCOMPARE(recorder.Text(), text);
     for (const DrawnText &piece : recorder.drawn) {
         QCOMPARE(piece.font.family(), family);
@@ -203,14 +207,7 @@ void WindowCellsTest::indices()
     StringGrid *grid = si ? SiF->StringGrid1 : MainF->StringGrid1;
     grid->SetCell(col, row, cell);
     TextRecorder recorder;
-    {
-        QPainter painter(&recorder);
-        const QRect rect(0, 0, 300, 23);
-        if (si)
-            SiF->StringGrid1DrawCell(painter, col, row, rect, false);
-        else
-            MainF->StringGrid1DrawCell(painter, col, row, rect, false);
-    }
+    PaintThroughWindow(recorder, si, col, row);
     grid->SetCell(col, row, QString());
 
     // The canvas may take a piece in several items; those on one baseline
