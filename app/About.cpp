@@ -1,19 +1,22 @@
-#include "About.h"
+#include "app/About.h"
 
-#include "Controls.h"
-#include "Fonts.h"
-#include "Platform.h"
+#include "app/Application.h"
+#include "app/Version.h"
+#include "platform/Controls.h"
+#include "platform/Platform.h"
+#include "tables/Colors.h"
+#include "tables/Fonts.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 
 #include <algorithm>
 
+using namespace velmora;
+
 TAboutF *AboutF = nullptr;
 
 namespace {
-
-const QColor kBlue(0, 0, 255);
 
 // The contact lines are ours, not the ones the boxes were drawn for: a line
 // longer than its box widens it, as the designer's auto-sized labels did.
@@ -26,13 +29,13 @@ void FitWidthToText(QLabel *label)
 } // namespace
 
 TAboutF::TAboutF()
-    : SubWindow("Velmora 2.1 - Авторы", {283, 286},
+    : SubWindow("Авторы", {283, 286},
                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowIcon(QIcon(":/velmora/icon.png"));
-    setFont(PixelFont("MS Sans Serif", 11, false));
+    setWindowIcon(QIcon(kProgramIcon));
+    setFont(PixelFont(kSansSerif, 11, false));
     const QColor text = palette().color(QPalette::WindowText);
-    const QFont small = PixelFont("MS Sans Serif", 11, true);
+    const QFont small = PixelFont(kSansSerif, 11, true);
 
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 283, 112);
@@ -40,8 +43,8 @@ TAboutF::TAboutF()
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(":/velmora/about.png"));
 
-    Label1 = NewLabel(this, "Velmora v.2.1", {28, 120, 220, 37},
-                      PixelFont("MS Sans Serif", 32, true), text);
+    Label1 = NewLabel(this, QStringLiteral("Velmora v.") + kVersion, {28, 120, 220, 37},
+                      PixelFont(kSansSerif, 32, true), text);
     Label3 = NewLabel(this, kMakerLine, {32, 184, 185, 13}, small, text,
                       Qt::AlignHCenter | Qt::AlignTop);
     Label4 = NewLabel(this, "Home page:", {32, 203, 69, 13}, small, text);

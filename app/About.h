@@ -1,9 +1,12 @@
 #pragma once
 
-#include "SubWindow.h"
+#include "app/SubWindow.h"
 
 class QLabel;
+
+namespace velmora {
 class SpeedButton;
+} // namespace velmora
 
 // Who made the program and where to find them.
 class TAboutF : public SubWindow
@@ -18,7 +21,7 @@ public:
     QLabel *Label5;
     QLabel *Label6;
     QLabel *Label7;
-    SpeedButton *SpeedButton1;
+    velmora::SpeedButton *SpeedButton1;
 
     void SpeedButton1Click();
     // Opens whatever address Label5 shows at the moment of the click.

@@ -1,17 +1,19 @@
-#include "Forms.h"
+#include "app/Forms.h"
 
-#include "About.h"
-#include "Application.h"
-#include "Fonts.h"
-#include "Gradus.h"
-#include "Main.h"
-#include "Si.h"
+#include "app/About.h"
+#include "app/Application.h"
+#include "app/Gradus.h"
+#include "app/Main.h"
+#include "app/Si.h"
+#include "app/Version.h"
+#include "tables/Fonts.h"
 
 void StartUp()
 {
-    Application.Title = "Velmora 2.1";
+    Application.Title = kApplicationTitle;
     Application.HelpFile = kHelpFile;
-    InstallFontSubstitutes();
+    UseSystemDecimalSeparator();
+    velmora::InstallFontSubstitutes();
     Application.CreateForm(MainF);
     Application.CreateForm(SiF);
     Application.CreateForm(AboutF);

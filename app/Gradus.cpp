@@ -1,29 +1,27 @@
-#include "Gradus.h"
+#include "app/Gradus.h"
 
-#include "Application.h"
-#include "Controls.h"
-#include "ConvertTemperature.h"
-#include "DecimalSeparator.h"
-#include "Fonts.h"
-#include "Platform.h"
-#include "Scales.h"
+#include "app/Application.h"
+#include "platform/Controls.h"
+#include "platform/Platform.h"
+#include "tables/Colors.h"
+#include "tables/Fonts.h"
+#include "temperature/ConvertTemperature.h"
+#include "temperature/Scales.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
-#include <QLocale>
+
+using namespace velmora;
 
 TGradusF *GradusF = nullptr;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-
 QComboBox *NewScaleList(QWidget *parent)
 {
     auto *list = new QComboBox(parent);
     list->setGeometry(8, 9, 113, 24);
-    list->setFont(PixelFont("MS Sans Serif", 13, true));
+    list->setFont(PixelFont(kSansSerif, 13, true));
     list->setEditable(false);
     for (const std::string_view name : kScaleNames)
         list->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
@@ -37,17 +35,10 @@ Panel *NewScalePanel(QWidget *parent, int top)
 
 } // namespace
 
-void UseSystemDecimalSeparator()
+TGradusF::TGradusF() : SubWindow("Расчет температур", {242, 226}, Qt::WindowTitleHint)
 {
-    const QString point = QLocale::system().decimalPoint();
-    const bool plain = point.size() == 1 && point.front().unicode() < 0x80;
-    SetDecimalSeparator(plain ? char(point.front().unicode()) : '.');
-}
-
-TGradusF::TGradusF() : SubWindow("Velmora 2.1 - Расчет температур", {242, 226}, Qt::WindowTitleHint)
-{
-    setFont(PixelFont("MS Sans Serif", 11, false));
-    const QFont labelFont = PixelFont("MS Sans Serif", 11, true);
+    setFont(PixelFont(kSansSerif, 11, false));
+    const QFont labelFont = PixelFont(kSansSerif, 11, true);
 
     Label1 = NewLabel(this, "Первая система температур", {10, 11, 222, 13}, labelFont, Qt::black,
                       Qt::AlignHCenter | Qt::AlignTop);
@@ -55,28 +46,28 @@ TGradusF::TGradusF() : SubWindow("Velmora 2.1 - Расчет температу�
     ComboBox1 = NewScaleList(Panel1);
     Edit1 = new QLineEdit(Panel1);
     Edit1->setGeometry(128, 8, 89, 24);
-    Edit1->setFont(PixelFont("MS Sans Serif", 13, true));
+    Edit1->setFont(PixelFont(kSansSerif, 13, true));
     QPalette editPalette = Edit1->palette();
     editPalette.setColor(QPalette::Text, kNavy);
     Edit1->setPalette(editPalette);
 
     SpeedButton2 = new SpeedButton(this, "КОНВЕРТАЦИЯ", {8, 71, 225, 41},
-                                   PixelFont("MS Sans Serif", 19, true), QColor(255, 0, 0));
+                                   PixelFont(kSansSerif, 19, true), kRed);
     connect(SpeedButton2, &QToolButton::clicked, this, &TGradusF::SpeedButton2Click);
 
+    // The caption's spelling is the one the program has always shown.
     Label3 = NewLabel(this, "Вторая вистема температур", {10, 121, 223, 13}, labelFont, Qt::black,
                       Qt::AlignHCenter | Qt::AlignTop);
     Panel2 = NewScalePanel(this, 135);
     ComboBox2 = NewScaleList(Panel2);
-    Label2 = NewLabel(Panel2, "", {123, 11, 94, 20}, PixelFont("MS Sans Serif", 16, true), kNavy);
+    Label2 = NewLabel(Panel2, "", {123, 11, 94, 20}, PixelFont(kSansSerif, 16, true), kNavy);
 
     SpeedButton1 = new SpeedButton(this, "Закрыть", {80, 200, 97, 22},
-                                   PixelFont("MS Sans Serif", 11, true), QColor(0, 0, 255));
+                                   PixelFont(kSansSerif, 11, true), kBlue);
     connect(SpeedButton1, &QToolButton::clicked, this, &TGradusF::SpeedButton1Click);
 
     setTabOrder(ComboBox1, Edit1);
     setTabOrder(Edit1, ComboBox2);
-    UseSystemDecimalSeparator();
 }
 
 void TGradusF::FormActivate()
@@ -116,13 +107,6 @@ void TGradusF::SpeedButton2Click()
 void TGradusF::SpeedButton1Click()
 {
     close();
-}
-
-void TGradusF::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        UseSystemDecimalSeparator();
-    SubWindow::changeEvent(event);
 }
 
 void TGradusF::SetResult(const QString &text)

@@ -1,17 +1,19 @@
-#include "Main.h"
+#include "app/Main.h"
 
-#include "About.h"
-#include "Application.h"
-#include "CellPainter.h"
-#include "ColumnWidths.h"
-#include "Controls.h"
-#include "DecimalSeparator.h"
-#include "Fonts.h"
-#include "Gradus.h"
-#include "Platform.h"
-#include "Si.h"
-#include "StringGrid.h"
-#include "TableFile.h"
+#include "app/About.h"
+#include "app/Application.h"
+#include "app/Gradus.h"
+#include "app/Si.h"
+#include "app/TableFile.h"
+#include "app/Version.h"
+#include "platform/Controls.h"
+#include "platform/Platform.h"
+#include "platform/StringGrid.h"
+#include "tables/CellPainter.h"
+#include "tables/Colors.h"
+#include "tables/ColumnWidths.h"
+#include "tables/Fonts.h"
+#include "temperature/DecimalSeparator.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,12 +24,12 @@
 
 #include <functional>
 
+using namespace velmora;
+
 TMainF *MainF = nullptr;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kBlue(0, 0, 255);
 constexpr int kColumns = 5;
 constexpr int kRows = 97;
 
@@ -38,8 +40,8 @@ TMainF::TMainF()
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle("Velmora 2.1");
-    setWindowIcon(QIcon(":/velmora/icon.png"));
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(QIcon(kProgramIcon));
     setFixedSize(705, 435);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -47,10 +49,10 @@ TMainF::TMainF()
     setPalette(palette);
 
     Label1 = NewLabel(this, "Физические и другие константы", {49, 3, 386, 29},
-                      PixelFont("Arial", 24, true), kNavy, Qt::AlignHCenter | Qt::AlignTop);
+                      PixelFont(kArial, 24, true), kNavy, Qt::AlignHCenter | Qt::AlignTop);
     Image1 = new QLabel(this);
     Image1->setGeometry(5, 4, 32, 32);
-    Image1->setPixmap(QPixmap(":/velmora/icon.png"));
+    Image1->setPixmap(QPixmap(kProgramIcon));
 
     StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);
     StringGrid1->SetDrawCell(std::bind_front(&TMainF::StringGrid1DrawCell, this));
@@ -58,11 +60,10 @@ TMainF::TMainF()
 
     Panel4 = new Panel(this, {2, 369, 703, 24}, Panel::Bevel::Lowered, Panel::Bevel::Raised);
     Label2 = NewLabel(Panel4, "Количество констант:", {3, 3, 165, 16},
-                      PixelFont("MS Sans Serif", 15, true), kNavy);
-    Label3 = NewLabel(Panel4, "Label3", {177, 3, 48, 16}, PixelFont("MS Sans Serif", 15, true),
-                      kBlue);
+                      PixelFont(kSansSerif, 15, true), kNavy);
+    Label3 = NewLabel(Panel4, "Label3", {177, 3, 48, 16}, PixelFont(kSansSerif, 15, true), kBlue);
 
-    const QFont buttonFont = PixelFont("MS Sans Serif", 12, true);
+    const QFont buttonFont = PixelFont(kSansSerif, 12, true);
     auto button = [&](const char *caption, int left, void (TMainF::*handler)()) {
         auto *speedButton = new SpeedButton(this, caption, {left, 402, 85, 22}, buttonFont, kBlue);
         connect(speedButton, &QToolButton::clicked, this, handler);
@@ -70,6 +71,7 @@ TMainF::TMainF()
     };
     SpeedButton7 = button("Температуры", 8, &TMainF::SpeedButton7Click);
     SpeedButton6 = button("Система СИ", 100, &TMainF::SpeedButton6Click);
+    // Handlers named after other buttons, as they always were.
     SpeedButton8 = button("Калькулятор", 192, &TMainF::SpeedButton4Click);
     SpeedButton9 = button("Блокнот", 284, &TMainF::SpeedButton5Click);
     SpeedButton1 = button("Помощь", 376, &TMainF::SpeedButton1Click);
@@ -98,10 +100,9 @@ void TMainF::FormActivate()
 }
 
 void TMainF::StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
-                                 bool selected)
+                                 bool selected, const QString &text)
 {
-    PaintCell(canvas, rect, col, row, selected, StringGrid1->Cell(col, row),
-              GridVariant::PhysicalValues);
+    PaintCell(canvas, rect, col, row, selected, text, GridVariant::PhysicalValues);
 }
 
 void TMainF::SpeedButton7Click()

@@ -4,9 +4,12 @@
 
 class QLabel;
 class QPainter;
+
+namespace velmora {
 class Panel;
 class SpeedButton;
 class StringGrid;
+} // namespace velmora
 
 // The main window: the physical values table with its entry count and the
 // button bar that leads to everything else.
@@ -17,24 +20,25 @@ public:
 
     QLabel *Label1;
     QLabel *Image1;
-    StringGrid *StringGrid1;
-    Panel *Panel4;
+    velmora::StringGrid *StringGrid1;
+    velmora::Panel *Panel4;
     QLabel *Label2;
     QLabel *Label3;
-    SpeedButton *SpeedButton7;
-    SpeedButton *SpeedButton6;
-    SpeedButton *SpeedButton8;
-    SpeedButton *SpeedButton9;
-    SpeedButton *SpeedButton1;
-    SpeedButton *SpeedButton2;
-    SpeedButton *SpeedButton3;
+    velmora::SpeedButton *SpeedButton7;
+    velmora::SpeedButton *SpeedButton6;
+    velmora::SpeedButton *SpeedButton8;
+    velmora::SpeedButton *SpeedButton9;
+    velmora::SpeedButton *SpeedButton1;
+    velmora::SpeedButton *SpeedButton2;
+    velmora::SpeedButton *SpeedButton3;
 
     // Complete entry rows after the last load; 0 while a load runs.
     int EntryCount = 0;
 
     void FormCreate();
     void FormActivate();
-    void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect, bool selected);
+    void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect, bool selected,
+                             const QString &text);
 
     void SpeedButton7Click();
     void SpeedButton6Click();

@@ -1,15 +1,18 @@
-#include "Si.h"
+#include "app/Si.h"
 
-#include "CellPainter.h"
-#include "ColumnWidths.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "StringGrid.h"
-#include "TableFile.h"
+#include "app/TableFile.h"
+#include "platform/Controls.h"
+#include "platform/StringGrid.h"
+#include "tables/CellPainter.h"
+#include "tables/Colors.h"
+#include "tables/ColumnWidths.h"
+#include "tables/Fonts.h"
 
 #include <QLabel>
 
 #include <functional>
+
+using namespace velmora;
 
 TSiF *SiF = nullptr;
 
@@ -21,17 +24,17 @@ constexpr int kRows = 19;
 } // namespace
 
 TSiF::TSiF()
-    : SubWindow("Velmora 2.1 - Система СИ", {536, 348},
+    : SubWindow("Система СИ", {536, 348},
                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                     | Qt::WindowCloseButtonHint)
 {
-    setFont(PixelFont("MS Sans Serif", 11, false));
-    Label1 = NewLabel(this, "Система СИ", {8, 4, 521, 23}, PixelFont("MS Sans Serif", 19, true),
-                      QColor(0, 0, 128), Qt::AlignHCenter | Qt::AlignTop);
+    setFont(PixelFont(kSansSerif, 11, false));
+    Label1 = NewLabel(this, "Система СИ", {8, 4, 521, 23}, PixelFont(kSansSerif, 19, true), kNavy,
+                      Qt::AlignHCenter | Qt::AlignTop);
     StringGrid1 = new StringGrid(this, {0, 32, 536, 278}, kColumns, kRows);
     StringGrid1->SetDrawCell(std::bind_front(&TSiF::StringGrid1DrawCell, this));
     SpeedButton1 = new SpeedButton(this, "Закрыть", {446, 322, 85, 22},
-                                   PixelFont("MS Sans Serif", 12, true), QColor(0, 0, 255));
+                                   PixelFont(kSansSerif, 12, true), kBlue);
     connect(SpeedButton1, &QToolButton::clicked, this, &TSiF::SpeedButton1Click);
     setFocusProxy(StringGrid1);
     FormCreate();
@@ -56,7 +59,7 @@ void TSiF::SpeedButton1Click()
 }
 
 void TSiF::StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
-                               bool selected)
+                               bool selected, const QString &text)
 {
-    PaintCell(canvas, rect, col, row, selected, StringGrid1->Cell(col, row), GridVariant::Si);
+    PaintCell(canvas, rect, col, row, selected, text, GridVariant::Si);
 }

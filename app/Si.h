@@ -1,11 +1,14 @@
 #pragma once
 
-#include "SubWindow.h"
+#include "app/SubWindow.h"
 
 class QLabel;
 class QPainter;
+
+namespace velmora {
 class SpeedButton;
 class StringGrid;
+} // namespace velmora
 
 // The table of SI units, read from "si.txt" at every opening.
 class TSiF : public SubWindow
@@ -14,13 +17,14 @@ public:
     TSiF();
 
     QLabel *Label1;
-    StringGrid *StringGrid1;
-    SpeedButton *SpeedButton1;
+    velmora::StringGrid *StringGrid1;
+    velmora::SpeedButton *SpeedButton1;
 
     void FormCreate();
     void FormActivate() override;
     void SpeedButton1Click();
-    void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect, bool selected);
+    void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect, bool selected,
+                             const QString &text);
 };
 
 extern TSiF *SiF;

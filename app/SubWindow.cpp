@@ -1,13 +1,15 @@
-#include "SubWindow.h"
+#include "app/SubWindow.h"
 
-#include "Main.h"
+#include "app/Application.h"
+#include "app/Version.h"
 
 #include <QShowEvent>
 
-SubWindow::SubWindow(const QString &title, const QSize &clientSize, Qt::WindowFlags titleBar)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | titleBar)
+SubWindow::SubWindow(const QString &name, const QSize &clientSize, Qt::WindowFlags titleBar,
+                     QWidget *owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | titleBar), m_owner(owner)
 {
-    setWindowTitle(title);
+    setWindowTitle(QString(kApplicationTitle) + QStringLiteral(" - ") + name);
     // Not application-modal: the main window is hidden meanwhile anyway, and
     // the help window, like the old separate help program, must stay usable.
     setWindowModality(Qt::WindowModal);
@@ -25,14 +27,14 @@ void SubWindow::done(int result)
     const QPoint where = pos();
     QDialog::done(result);
     move(where);
-    if (MainF)
-        MainF->show();
+    if (QWidget *owner = Owner())
+        owner->show();
 }
 
 void SubWindow::FormActivate()
 {
-    if (MainF)
-        MainF->hide();
+    if (QWidget *owner = Owner())
+        owner->hide();
 }
 
 void SubWindow::showEvent(QShowEvent *event)
@@ -40,4 +42,9 @@ void SubWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormActivate();
+}
+
+QWidget *SubWindow::Owner() const
+{
+    return m_owner ? m_owner : Application.MainForm();
 }

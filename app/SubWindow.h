@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
-// A window opened modally from the main window. While it is open the main
-// window is hidden; however it is closed (its button, the title bar, Esc),
-// the main window comes back and reloads its table.
+// A window opened modally from the main window. While it is open its owner
+// is hidden; however it is closed (its button, the title bar, Esc), the
+// owner comes back (and the main window, shown again, reloads its table).
 class SubWindow : public QDialog
 {
 public:
-    SubWindow(const QString &title, const QSize &clientSize, Qt::WindowFlags titleBar);
+    // `name` follows the program's title in the window's title; without an
+    // `owner` the application's main window is the owner.
+    SubWindow(const QString &name, const QSize &clientSize, Qt::WindowFlags titleBar,
+              QWidget *owner = nullptr);
 
     void done(int result) override;
 
@@ -16,4 +19,9 @@ protected:
     // Once at every opening, not when the user merely switches programs.
     virtual void FormActivate();
     void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *Owner() const;
+
+    QWidget *m_owner;
 };

@@ -1,7 +1,9 @@
-#include "TableFile.h"
+#include "app/TableFile.h"
 
-#include "LoadCellTable.h"
-#include "Platform.h"
+#include "platform/Platform.h"
+#include "tables/LoadCellTable.h"
+
+using namespace velmora;
 
 int LoadTableBesideProgram(CellGrid &grid, const QString &fileName, int columns)
 {

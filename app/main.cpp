@@ -1,6 +1,8 @@
-#include "Application.h"
-#include "Forms.h"
-#include "Main.h"
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/Main.h"
+#include "app/Version.h"
+#include "platform/QtPlatform.h"
 
 int main(int argc, char *argv[])
 {
@@ -9,6 +11,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName("velmora");
     // Closing a sub-window while the main window is hidden must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    velmora::QtPlatform desktop(kApplicationTitle, QIcon(kProgramIcon));
+    velmora::SetPlatform(&desktop);
     try {
         StartUp();
         MainF->show();
@@ -17,5 +21,6 @@ int main(int argc, char *argv[])
         Application.ShowException(error);
     }
     Application.DestroyForms();
+    velmora::SetPlatform(nullptr);
     return 0;
 }

@@ -1,8 +1,10 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QToolTip>
+
+namespace velmora {
 
 QLabel *NewLabel(QWidget *parent, const QString &text, const QRect &geometry, const QFont &font,
                  const QColor &color, Qt::Alignment alignment)
@@ -68,3 +70,5 @@ void Panel::paintEvent(QPaintEvent *)
     const QRect inside = bevel(rect(), m_outer);
     bevel(inside, m_inner);
 }
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+namespace velmora {
+
 // A label at a fixed place and size; text that does not fit is cut at the
 // label's edge, never wrapped.
 QLabel *NewLabel(QWidget *parent, const QString &text, const QRect &geometry, const QFont &font,
@@ -35,3 +37,5 @@ private:
     Bevel m_inner;
     int m_bevelWidth;
 };
+
+} // namespace velmora

@@ -1,7 +1,4 @@
-#include "HelpViewer.h"
-
-#include "Application.h"
-#include "Platform.h"
+#include "platform/HelpViewer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace velmora {
 
 namespace {
 
@@ -50,7 +49,8 @@ QString FindHelpFile(const QString &helpFile, const QString &folder)
     return {};
 }
 
-HelpViewer *HelpViewer::ShowTopic(const QString &helpFile, int context, const QString &folder)
+HelpViewer *HelpViewer::ShowTopic(const QString &helpFile, int context, const QString &folder,
+                                  const HelpWindow &window)
 {
     if (!g_viewer) {
         g_viewer = new HelpViewer;
@@ -58,6 +58,7 @@ HelpViewer *HelpViewer::ShowTopic(const QString &helpFile, int context, const QS
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, g_viewer, &HelpViewer::DestroyViewer);
     }
     HelpViewer *viewer = g_viewer;
+    viewer->Present(window);
     viewer->Load(helpFile, context, folder);
     if (viewer->isMinimized())
         viewer->showNormal();
@@ -82,10 +83,6 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
 {
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(Application.Title.isEmpty() ? QStringLiteral("Помощь")
-                                               : Application.Title + QStringLiteral(" - Помощь"));
-    if (const QWidget *main = Application.MainForm())
-        setWindowIcon(main->windowIcon());
     resize(620, 520);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -98,6 +95,13 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+}
+
+void HelpViewer::Present(const HelpWindow &window)
+{
+    setWindowTitle(window.title);
+    setWindowIcon(window.icon);
+    m_openExternal = window.openExternal;
 }
 
 void HelpViewer::Load(const QString &helpFile, int context, const QString &folder)
@@ -128,6 +132,8 @@ void HelpViewer::FollowLink(const QUrl &url)
     const bool sameDocument = url.scheme().isEmpty() && url.path().isEmpty();
     if (sameDocument && url.hasFragment())
         m_browser->scrollToAnchor(url.fragment());
-    else if (!sameDocument)
-        CurrentPlatform().OpenUrl(url.toString());
+    else if (!sameDocument && m_openExternal)
+        m_openExternal(url);
 }
+
+} // namespace velmora

@@ -1,6 +1,8 @@
-#include "Platform.h"
+#include "platform/Platform.h"
 
-#include "QtPlatform.h"
+#include <QtGlobal>
+
+namespace velmora {
 
 namespace {
 Platform *installed = nullptr;
@@ -8,10 +10,10 @@ Platform *installed = nullptr;
 
 Platform &CurrentPlatform()
 {
-    if (!installed) {
-        static QtPlatform real;
-        installed = &real;
-    }
+    // Not even a test may fall through to the real desktop: a missing
+    // platform stops the program in every build type.
+    if (!installed)
+        qFatal("No platform installed: call SetPlatform() first");
     return *installed;
 }
 
@@ -26,3 +28,5 @@ QString ErrorBoxText(const QString &message)
         return message + QLatin1Char('.');
     return message;
 }
+
+} // namespace velmora

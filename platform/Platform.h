@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace velmora {
+
 // What the windows ask of the desktop. Tests install a recording fake, so no
 // real calculator, browser or dialog is started by them.
 class Platform
@@ -27,7 +29,9 @@ public:
     virtual QString ExecutableFolder() const = 0;
 };
 
-// The platform the program talks to; the real one unless a test set another.
+// The platform the program talks to, as installed by SetPlatform(): the real
+// one by the program's start, a fake by a test. Without one it stops the
+// program.
 Platform &CurrentPlatform();
 void SetPlatform(Platform *platform);
 
@@ -37,3 +41,5 @@ void SetPlatform(Platform *platform);
 //     -> "'abc' is not a valid floating point value."
 //   ErrorBoxText("Готово!") -> "Готово!"   ErrorBoxText("Что?") -> "Что?."
 QString ErrorBoxText(const QString &message);
+
+} // namespace velmora

@@ -1,7 +1,6 @@
-#include "QtPlatform.h"
+#include "platform/QtPlatform.h"
 
-#include "Application.h"
-#include "HelpViewer.h"
+#include "platform/HelpViewer.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -9,6 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+namespace velmora {
 
 namespace {
 
@@ -24,9 +25,9 @@ QStringList StandIns(const QString &name)
     return {};
 }
 
-void ShowBox(QMessageBox::Icon icon, const QString &text)
+void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, Application.Title, text, QMessageBox::Ok);
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -44,6 +45,10 @@ QString FindProgram(const QString &name, const QStringList &searchPath)
     return {};
 }
 
+QtPlatform::QtPlatform(QString title, QIcon icon) : m_title(std::move(title)), m_icon(std::move(icon))
+{
+}
+
 void QtPlatform::StartProgram(const QString &name)
 {
     const QString program = FindProgram(name);
@@ -58,20 +63,24 @@ void QtPlatform::OpenUrl(const QString &url)
 
 void QtPlatform::ShowHelp(const QString &helpFile, int context)
 {
-    HelpViewer::ShowTopic(helpFile, context, ExecutableFolder());
+    const HelpWindow window{m_title + QStringLiteral(" - Помощь"), m_icon,
+                            [this](const QUrl &url) { OpenUrl(url.toString()); }};
+    HelpViewer::ShowTopic(helpFile, context, ExecutableFolder(), window);
 }
 
 void QtPlatform::MessageBox(const QString &text)
 {
-    ShowBox(QMessageBox::NoIcon, text);
+    ShowBox(QMessageBox::NoIcon, m_title, text);
 }
 
 void QtPlatform::ErrorBox(const QString &text)
 {
-    ShowBox(QMessageBox::Critical, text);
+    ShowBox(QMessageBox::Critical, m_title, text);
 }
 
 QString QtPlatform::ExecutableFolder() const
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
+
+} // namespace velmora

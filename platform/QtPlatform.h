@@ -1,19 +1,29 @@
 #pragma once
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
+#include <QIcon>
 #include <QStringList>
 
-// The desktop as Qt reaches it.
+namespace velmora {
+
+// The desktop as Qt reaches it. Message boxes carry `title`; the help
+// window carries `title` and `icon`.
 class QtPlatform : public Platform
 {
 public:
+    QtPlatform(QString title, QIcon icon);
+
     void StartProgram(const QString &name) override;
     void OpenUrl(const QString &url) override;
     void ShowHelp(const QString &helpFile, int context) override;
     void MessageBox(const QString &text) override;
     void ErrorBox(const QString &text) override;
     QString ExecutableFolder() const override;
+
+private:
+    QString m_title;
+    QIcon m_icon;
 };
 
 // The first installed program standing in for a traditional one, searched
@@ -22,3 +32,5 @@ public:
 //   "notepad.exe" -> a graphical editor such as gnome-text-editor or gedit
 // Empty when none is installed or the name is not one of the two.
 QString FindProgram(const QString &name, const QStringList &searchPath = {});
+
+} // namespace velmora

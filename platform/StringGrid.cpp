@@ -1,7 +1,8 @@
-#include "StringGrid.h"
+#include "platform/StringGrid.h"
 
-#include "CopyText.h"
-#include "PlainNumber.h"
+#include "tables/Colors.h"
+#include "tables/CopyText.h"
+#include "tables/PlainNumber.h"
 
 #include <QAbstractTableModel>
 #include <QClipboard>
@@ -15,6 +16,8 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+
+namespace velmora {
 
 // Entry rows are the model's rows shifted by one: row 0 lives in the header.
 class StringGridModel : public QAbstractTableModel
@@ -90,18 +93,19 @@ private:
 
 namespace {
 
-const QColor kEntryLine(192, 192, 192);
-const QColor kHeadingLine(0, 0, 0);
+const QColor kEntryLine(kSilver);
+const QColor kHeadingLine(kBlack);
 
 // The grid's own one-pixel lines take the right and bottom edge of each
 // section; the window's handler paints the rest of the cell.
 void DrawCellAndLines(QPainter &painter, const StringGrid::DrawCellHandler &drawCell, int col,
-                      int row, const QRect &section, bool selected, const QColor &line)
+                      int row, const QRect &section, bool selected, const QString &text,
+                      const QColor &line)
 {
     const QRect cell = section.adjusted(0, 0, -1, -1);
     painter.save();
     painter.setClipRect(cell);
-    drawCell(painter, col, row, cell, selected);
+    drawCell(painter, col, row, cell, selected, text);
     painter.restore();
     painter.fillRect(QRect(section.right(), section.top(), 1, section.height()), line);
     painter.fillRect(QRect(section.left(), section.bottom(), section.width(), 1), line);
@@ -122,7 +126,8 @@ public:
             return;
         }
         DrawCellAndLines(*painter, m_grid->DrawCell(), index.column(), index.row() + 1,
-                         option.rect, option.state & QStyle::State_Selected, kEntryLine);
+                         option.rect, option.state & QStyle::State_Selected,
+                         index.data(Qt::DisplayRole).toString(), kEntryLine);
     }
 
 private:
@@ -142,6 +147,7 @@ protected:
             return;
         }
         DrawCellAndLines(*painter, m_grid->DrawCell(), logicalIndex, 0, rect, false,
+                         model()->headerData(logicalIndex, Qt::Horizontal).toString(),
                          kHeadingLine);
     }
 
@@ -320,3 +326,5 @@ void StringGrid::contextMenuEvent(QContextMenuEvent *event)
     }
     menu.exec(event->globalPos());
 }
+
+} // namespace velmora

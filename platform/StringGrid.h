@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CellGrid.h"
+#include "tables/CellGrid.h"
 
 #include <QTableView>
 
@@ -8,6 +8,9 @@
 #include <vector>
 
 class QPainter;
+
+namespace velmora {
+
 class StringGridModel;
 
 // A grid of text cells with one fixed heading row (row 0) that stays in view
@@ -21,9 +24,9 @@ class StringGrid : public QTableView, public CellGrid
 {
 public:
     // col, row (0 is the heading row), the cell's rectangle within its lines,
-    // whether the row is selected.
-    using DrawCellHandler =
-        std::function<void(QPainter &, int col, int row, const QRect &rect, bool selected)>;
+    // whether the row is selected, and the cell's text as stored.
+    using DrawCellHandler = std::function<void(QPainter &, int col, int row, const QRect &rect,
+                                               bool selected, const QString &text)>;
 
     static constexpr int kDefaultRowHeight = 24;
 
@@ -67,3 +70,5 @@ private:
     int m_valueColumn = -1;
     std::function<QChar()> m_decimalSeparator;
 };
+
+} // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace velmora {
+
 // The cells a table file is poured into. Row 0 is the heading row, which
 // the loader never writes.
 class CellGrid
@@ -13,3 +15,5 @@ public:
     virtual int RowCount() const = 0;
     virtual void SetCell(int col, int row, const QString &text) = 0;
 };
+
+} // namespace velmora

@@ -1,16 +1,17 @@
-#include "CellPainter.h"
+#include "tables/CellPainter.h"
+
+#include "tables/Fonts.h"
 
 #include <QPainter>
 #include <QStringList>
+
+namespace velmora {
 
 namespace {
 
 QFont SansSerif(bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(12); // 9 pt at 96 dpi
-    font.setBold(bold);
-    return font;
+    return PixelFont(kSansSerif, 12, bold); // 9 pt at 96 dpi
 }
 
 } // namespace
@@ -52,3 +53,5 @@ void PaintCell(QPainter &painter, const QRect &rect, int col, int row, bool sele
     DrawSymbolPieces(painter, picture.symbols);
     painter.restore();
 }
+
+} // namespace velmora

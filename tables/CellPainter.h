@@ -1,21 +1,24 @@
 #pragma once
 
-#include "SymbolCellText.h"
-#include "TextLines.h"
+#include "tables/Colors.h"
+#include "tables/SymbolCellText.h"
+#include "tables/TextLines.h"
 
 #include <QColor>
 
 class QPainter;
+
+namespace velmora {
 
 // The two reference grids share one painter; they differ only in their
 // headings and in the weight of the name columns 0 and 1 (bold for the
 // physical values, regular for the SI units).
 enum class GridVariant { PhysicalValues, Si };
 
-inline constexpr QRgb kHeadingFill = qRgb(192, 192, 192);
-inline constexpr QRgb kEntryFill = qRgb(255, 255, 255);
+inline constexpr QRgb kHeadingFill = kSilver;
+inline constexpr QRgb kEntryFill = kWhite;
 inline constexpr QRgb kSelectedFill = qRgb(157, 186, 247);
-inline constexpr QRgb kCellText = qRgb(0, 0, 0);
+inline constexpr QRgb kCellText = kBlack;
 
 // Everything one cell shows.
 struct CellPicture
@@ -43,3 +46,5 @@ void PaintCell(QPainter &painter, const QRect &rect, int col, int row, bool sele
 
 // The heading of a column; empty past the last one.
 QString CellHeading(GridVariant variant, int col);
+
+} // namespace velmora

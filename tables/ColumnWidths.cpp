@@ -1,6 +1,8 @@
-#include "ColumnWidths.h"
+#include "tables/ColumnWidths.h"
 
 #include <limits>
+
+namespace velmora {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "column widths rely on the 80-bit extended reciprocal");
@@ -26,3 +28,5 @@ std::array<int, 4> SiColumnWidths(int width)
     return {TruncatedShare(width, 3.3), TruncatedShare(width, 3.2), width / 6,
             TruncatedShare(width, 4.5, 25)};
 }
+
+} // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace velmora {
+
 // Column widths of the two grids from the grid's width W. The reciprocals of
 // the divisors are taken of the divisor as a double and held in 80-bit
 // extended precision, so where W is an exact multiple of a divisor whose
@@ -11,3 +13,5 @@
 //   SiColumnWidths(536)   -> {162, 167, 89, 94}
 std::array<int, 5> MainColumnWidths(int width);
 std::array<int, 4> SiColumnWidths(int width);
+
+} // namespace velmora

@@ -1,22 +1,13 @@
-#include "CopyText.h"
+#include "tables/CopyText.h"
 
-#include "SymbolText.h"
+#include "tables/CellText.h"
+#include "tables/SymbolText.h"
 
-namespace {
-
-QString WithoutTrailingLineEnds(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r'))
-        --end;
-    return text.left(end);
-}
-
-} // namespace
+namespace velmora {
 
 QString CellAsText(const QString &cell, int col)
 {
-    QString text = col >= 2 ? SymbolPlainText(cell) : WithoutTrailingLineEnds(cell);
+    QString text = col >= 2 ? SymbolPlainText(cell) : WithoutLineEnd(cell);
     for (QChar &c : text) {
         if (c == u'\t' || c == u'\n' || c == u'\r')
             c = u' ';
@@ -35,3 +26,5 @@ QString RowsAsText(const QList<QStringList> &rows)
     }
     return lines.join(u'\n');
 }
+
+} // namespace velmora

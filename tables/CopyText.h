@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace velmora {
+
 // A cell as the clipboard gets it: the name columns 0 and 1 as written, the
 // symbol columns from 2 on as drawn (SymbolPlainText), without the line feed
 // the loader keeps. A tab or line feed inside a cell becomes a space, so that
@@ -20,3 +22,5 @@ QString CellAsText(const QString &cell, int col);
 //               {"Частота\n", "герц\n", "Гц\n", "с^-1\n"}})
 //     -> "Сила\tньютон\tН\tм·кг·с⁻²\nЧастота\tгерц\tГц\tс⁻¹"
 QString RowsAsText(const QList<QStringList> &rows);
+
+} // namespace velmora

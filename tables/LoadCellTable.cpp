@@ -1,6 +1,6 @@
-#include "LoadCellTable.h"
+#include "tables/LoadCellTable.h"
 
-#include "CellGrid.h"
+#include "tables/CellGrid.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace velmora {
 
 namespace {
 
@@ -130,3 +132,5 @@ LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns)
     ::close(fd);
     return result;
 }
+
+} // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace velmora {
+
 class CellGrid;
 
 struct LoadedTable
@@ -25,3 +27,5 @@ LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns);
 
 // The longest piece one read takes, as the old 100-byte buffer allowed.
 inline constexpr int kMaxCellRead = 99;
+
+} // namespace velmora

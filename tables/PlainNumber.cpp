@@ -1,6 +1,10 @@
-#include "PlainNumber.h"
+#include "tables/PlainNumber.h"
+
+#include "tables/CellText.h"
 
 #include <QRegularExpression>
+
+namespace velmora {
 
 namespace {
 
@@ -12,12 +16,9 @@ bool IsDigitGroupSpace(QChar c)
 
 QString Compact(const QString &value)
 {
-    qsizetype end = value.size();
-    while (end > 0 && (value[end - 1] == u'\n' || value[end - 1] == u'\r'))
-        --end;
     QString compact;
-    compact.reserve(end);
-    for (QChar c : QStringView(value).left(end)) {
+    compact.reserve(value.size());
+    for (QChar c : WithoutLineEnd(value)) {
         if (!IsDigitGroupSpace(c))
             compact.append(c);
     }
@@ -52,3 +53,5 @@ QString PlainNumber(const QString &value, QChar decimalSeparator)
     }
     return plain;
 }
+
+} // namespace velmora

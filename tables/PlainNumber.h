@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+namespace velmora {
+
 // A value cell as a number a spreadsheet or calculator takes: the decimal
 // comma or point becomes `decimalSeparator`, a power of ten written
 // "·10^n" (or "×10^n") becomes "En", spaces grouping the digits go, and the
@@ -16,3 +18,5 @@
 //   PlainNumber("основная", ',')           -> ""
 //   PlainNumber("1,5·10^", ',')            -> ""
 QString PlainNumber(const QString &value, QChar decimalSeparator);
+
+} // namespace velmora

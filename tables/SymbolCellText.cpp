@@ -1,21 +1,20 @@
-#include "SymbolCellText.h"
+#include "tables/SymbolCellText.h"
 
-#include "TextLines.h"
+#include "tables/CellText.h"
+#include "tables/Fonts.h"
+#include "tables/TextLines.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace {
+namespace velmora {
 
-const QString kEllipsis = QStringLiteral("...");
+namespace {
 
 QFont SymbolFont(SymbolRun::Position position)
 {
-    // Seldom installed; DejaVu Sans then stands in (InstallFontSubstitutes).
-    QFont font(QStringLiteral("Chemical_set"));
     // 10 pt at 96 dpi; indices at about 70 %, as a printed handbook sets them
-    font.setPixelSize(position == SymbolRun::Normal ? 13 : 9);
-    return font;
+    return PixelFont(kSymbolFont, position == SymbolRun::Normal ? 13 : 9, false);
 }
 
 // A run with its font and width, not yet placed.
@@ -140,8 +139,7 @@ std::vector<SymbolPiece> LayOutSymbolText(const QString &text, const QRect &cell
     const int lineHeight = QFontMetrics(SymbolFont(SymbolRun::Normal)).height();
     std::vector<SymbolPiece> pieces;
     int top = cell.top();
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    for (const QString &line : CellLines(text)) {
         std::vector<MeasuredRun> runs = MeasuredRuns(ResolvePrefix(line));
         if (!runs.empty()) {
             ElideRuns(runs, cell.width());
@@ -161,3 +159,5 @@ void DrawSymbolPieces(QPainter &painter, const std::vector<SymbolPiece> &pieces)
                        piece.baseline);
     }
 }
+
+} // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SymbolText.h"
+#include "tables/SymbolText.h"
 
 #include <QFont>
 #include <QPoint>
@@ -10,6 +10,8 @@
 #include <vector>
 
 class QPainter;
+
+namespace velmora {
 
 // One run of a symbol cell as it is drawn: its text through the character
 // map, its font, and the left end of its baseline.
@@ -42,3 +44,5 @@ std::vector<SymbolPiece> LayOutSymbolText(const QString &text, const QRect &cell
 
 // Draws the pieces in the painter's pen; clipping is the caller's.
 void DrawSymbolPieces(QPainter &painter, const std::vector<SymbolPiece> &pieces);
+
+} // namespace velmora

@@ -1,4 +1,8 @@
-#include "SymbolText.h"
+#include "tables/SymbolText.h"
+
+#include "tables/CellText.h"
+
+namespace velmora {
 
 namespace {
 
@@ -74,14 +78,6 @@ QString Mapped(QStringView text)
     return drawn;
 }
 
-QString WithoutTrailingLineEnds(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r'))
-        --end;
-    return text.left(end);
-}
-
 QChar SuperscriptChar(QChar c)
 {
     for (const CharPair &pair : kSuperscripts) {
@@ -116,7 +112,7 @@ QChar SymbolChar(QChar decoded)
 
 QList<SymbolRun> SymbolRuns(const QString &text)
 {
-    const QString line = WithoutTrailingLineEnds(text);
+    const QString line = WithoutLineEnd(text);
     QList<SymbolRun> runs;
     QString normal;
     auto flushNormal = [&] {
@@ -168,3 +164,5 @@ QString SymbolPlainText(const QString &text)
     }
     return plain;
 }
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace velmora {
+
 // The symbol, value and dimension columns are plain Windows-1251 text with a
 // little markup of their own, drawn through this character map.
 //
@@ -52,3 +54,5 @@ QList<SymbolRun> SymbolRuns(const QString &text);
 //   "e^x"              -> "e^x"
 //   "x^n"              -> "xⁿ"
 QString SymbolPlainText(const QString &text);
+
+} // namespace velmora

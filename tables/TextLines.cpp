@@ -1,13 +1,15 @@
-#include "TextLines.h"
+#include "tables/TextLines.h"
+
+#include "tables/CellText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
-namespace {
+namespace velmora {
 
-const QString kEllipsis = QStringLiteral("...");
+namespace {
 
 int LineX(const TextLine &line, const QFontMetrics &metrics)
 {
@@ -58,8 +60,7 @@ std::vector<TextLine> LayOutText(const QString &text, const QFont &font,
     const int height = metrics.height();
     std::vector<TextLine> lines;
     int top = cell.top();
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    for (const QString &line : CellLines(text)) {
         PrefixedText shown = ResolvePrefix(line);
         if (!shown.text.isEmpty()) {
             const QString elided = ElideEnd(shown.text, metrics, cell.width());
@@ -98,3 +99,5 @@ void DrawTextLines(QPainter &painter, const std::vector<TextLine> &lines)
         DrawUnderlines(painter, line.text, line.underlined, metrics, QPoint(x, baseline));
     }
 }
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 class QFontMetrics;
 class QPainter;
 
+namespace velmora {
+
 // A piece of text as it is drawn: ampersands resolved, cut to its box with
 // "..." when too wide. `rect` spans the whole cell width, one line high, and
 // the text sits in it left-aligned or centred.
@@ -62,3 +64,5 @@ void DrawUnderlines(QPainter &painter, const QString &text, const std::vector<in
 
 // Draws the lines in the painter's pen; clipping is the caller's.
 void DrawTextLines(QPainter &painter, const std::vector<TextLine> &lines);
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace velmora {
+
 // The text, blanks and all, is quoted back to the user:
 //   InvalidNumberText(" 1 000 ").what() -> "' 1 000 ' is not a valid floating point value"
 class InvalidNumberText : public std::runtime_error
@@ -44,3 +46,5 @@ public:
     {
     }
 };
+
+} // namespace velmora

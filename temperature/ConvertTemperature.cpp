@@ -1,9 +1,11 @@
-#include "ConvertTemperature.h"
+#include "temperature/ConvertTemperature.h"
 
-#include "DecimalSeparator.h"
-#include "ReadSingle.h"
-#include "Scales.h"
-#include "WriteSingle.h"
+#include "temperature/DecimalSeparator.h"
+#include "temperature/ReadSingle.h"
+#include "temperature/Scales.h"
+#include "temperature/WriteSingle.h"
+
+namespace velmora {
 
 std::string ConvertTemperature(std::string_view firstScale, std::string_view secondScale,
                                std::string_view input)
@@ -15,3 +17,5 @@ std::string ConvertTemperature(std::string_view firstScale, std::string_view sec
     const float x = ReadSingle(input, separator);
     return WriteSingle(FromCelsius(to, ToCelsius(from, x)), separator);
 }
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace velmora {
+
 // Converts a number written in one scale to another, scales named as in
 // kScaleNames (Scales.h), reading and writing with DecimalSeparator():
 //   ConvertTemperature("Цельсий", "Кельвин", "36.6")    -> "309.600006103516"
@@ -13,3 +15,5 @@
 // std::invalid_argument for an unknown scale name.
 std::string ConvertTemperature(std::string_view firstScale, std::string_view secondScale,
                                std::string_view input);
+
+} // namespace velmora

@@ -1,6 +1,8 @@
-#include "DecimalSeparator.h"
+#include "temperature/DecimalSeparator.h"
 
 #include <atomic>
+
+namespace velmora {
 
 namespace {
 
@@ -28,3 +30,5 @@ char DecimalSeparator()
 {
     return g_separator.load(std::memory_order_relaxed);
 }
+
+} // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace velmora {
+
 // The one character between whole and fractional digits, used both when
 // reading and when writing numbers; '.' until set. A character that would
 // clash with the rest of a number, or is not plain ASCII, falls back to '.':
@@ -11,3 +13,5 @@
 //   SetDecimalSeparator('\xC2') -> DecimalSeparator() == '.'
 void SetDecimalSeparator(char separator);
 char DecimalSeparator();
+
+} // namespace velmora

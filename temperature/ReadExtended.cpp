@@ -1,6 +1,6 @@
-#include "ReadExtended.h"
+#include "temperature/ReadExtended.h"
 
-#include "ConversionErrors.h"
+#include "temperature/ConversionErrors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+
+namespace velmora {
 
 namespace {
 
@@ -144,3 +146,5 @@ long double ReadExtended(std::string_view text, char separator)
         throw InvalidNumberText(text);
     return sign < 0 ? -magnitude : magnitude;
 }
+
+} // namespace velmora

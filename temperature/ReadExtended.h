@@ -1,8 +1,10 @@
 #pragma once
 
-#include "DecimalSeparator.h"
+#include "temperature/DecimalSeparator.h"
 
 #include <string_view>
+
+namespace velmora {
 
 // Reads the whole text as a number, correctly rounded to long double.
 // Grammar: spaces, optional sign, digits, optional separator and digits
@@ -20,3 +22,5 @@
 // "\t1", "- 1", "36.6" with ',', "5e5000" (a digit left over) and
 // "1.2e4932" (beyond long double).
 long double ReadExtended(std::string_view text, char separator = DecimalSeparator());
+
+} // namespace velmora

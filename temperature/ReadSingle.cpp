@@ -1,9 +1,13 @@
-#include "ReadSingle.h"
+#include "temperature/ReadSingle.h"
 
-#include "ReadExtended.h"
-#include "RoundToSingle.h"
+#include "temperature/ReadExtended.h"
+#include "temperature/RoundToSingle.h"
+
+namespace velmora {
 
 float ReadSingle(std::string_view text, char separator)
 {
     return RoundToSingle(ReadExtended(text, separator));
 }
+
+} // namespace velmora

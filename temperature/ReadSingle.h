@@ -1,8 +1,10 @@
 #pragma once
 
-#include "DecimalSeparator.h"
+#include "temperature/DecimalSeparator.h"
 
 #include <string_view>
+
+namespace velmora {
 
 // ReadExtended, then RoundToSingle: the text is rounded twice, first to
 // long double, then to single.
@@ -11,3 +13,5 @@
 //   ReadSingle("5e500")           throws FloatOverflow
 //   ReadSingle("abc")             throws InvalidNumberText
 float ReadSingle(std::string_view text, char separator = DecimalSeparator());
+
+} // namespace velmora

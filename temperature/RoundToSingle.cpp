@@ -1,8 +1,10 @@
-#include "RoundToSingle.h"
+#include "temperature/RoundToSingle.h"
 
-#include "ConversionErrors.h"
+#include "temperature/ConversionErrors.h"
 
 #include <cmath>
+
+namespace velmora {
 
 float RoundToSingle(long double value)
 {
@@ -11,3 +13,5 @@ float RoundToSingle(long double value)
         throw FloatOverflow();
     return single;
 }
+
+} // namespace velmora

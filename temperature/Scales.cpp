@@ -1,9 +1,11 @@
-#include "Scales.h"
+#include "temperature/Scales.h"
 
-#include "RoundToSingle.h"
+#include "temperature/RoundToSingle.h"
 
 #include <stdexcept>
 #include <string>
+
+namespace velmora {
 
 Scale ScaleFromName(std::string_view name)
 {
@@ -45,3 +47,5 @@ float FromCelsius(Scale to, float celsius)
     }
     throw std::invalid_argument("unknown temperature scale");
 }
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace velmora {
+
 // In the order the window lists them.
 enum class Scale { Celsius, Kelvin, Fahrenheit, Reaumur };
 
@@ -21,3 +23,5 @@ Scale ScaleFromName(std::string_view name);
 //   FromCelsius(Scale::Fahrenheit, 3e38f) throws FloatOverflow
 float ToCelsius(Scale from, float value);
 float FromCelsius(Scale to, float celsius);
+
+} // namespace velmora

@@ -1,8 +1,10 @@
-#include "WriteSingle.h"
+#include "temperature/WriteSingle.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+namespace velmora {
 
 namespace {
 
@@ -111,3 +113,5 @@ std::string WriteSingle(float value, char separator)
     }
     return out;
 }
+
+} // namespace velmora

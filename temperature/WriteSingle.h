@@ -1,8 +1,10 @@
 #pragma once
 
-#include "DecimalSeparator.h"
+#include "temperature/DecimalSeparator.h"
 
 #include <string>
+
+namespace velmora {
 
 // Writes 15 significant digits: the exact value is rounded to 18 digits
 // (ties to even), those to 15 (half up), and trailing zeros dropped. The
@@ -21,3 +23,5 @@
 // 560441791476494500, so it is written "5.60441791476495E19", not ...494E19.
 // Values a conversion never yields: NaN -> "NAN", infinity -> "INF", "-INF".
 std::string WriteSingle(float value, char separator = DecimalSeparator());
+
+} // namespace velmora

@@ -1,7 +1,7 @@
 // Times LoadCellTable against a bare fgets loop over the same file, for a
 // full 96-entry table and a 10 MB file, and prints the peak memory.
-#include "CellGrid.h"
-#include "LoadCellTable.h"
+#include "tables/LoadCellTable.h"
+#include "tests/support/TableFixtures.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -10,27 +10,12 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
-#include <vector>
+
+using namespace velmora;
 
 namespace {
 
-class Grid : public CellGrid
-{
-public:
-    Grid(int cols, int rows) : m_cols(cols), m_rows(rows), m_cells(size_t(cols) * rows) {}
-    int RowCount() const override { return m_rows; }
-    void SetCell(int col, int row, const QString &text) override
-    {
-        m_cells[size_t(row) * m_cols + col] = text;
-    }
-
-private:
-    int m_cols;
-    int m_rows;
-    std::vector<QString> m_cells;
-};
-
-void WriteTable(const QString &path, long long bytes)
+void WriteTableOfSize(const QString &path, long long bytes)
 {
     FILE *file = std::fopen(path.toLocal8Bit().constData(), "wb");
     const char *lines[] = {"\xcf\xee\xf1\xf2\xee\xff\xed\xed\xe0\xff \xcf\xeb\xe0\xed\xea\xe0\r\n",
@@ -59,7 +44,7 @@ double FgetsSeconds(const QString &path, int repeats)
 
 double LoadSeconds(const QString &path, int repeats)
 {
-    Grid grid(5, 97);
+    RecordingGrid grid(97);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repeats; ++i)
         LoadCellTable(grid, path, 5);
@@ -82,8 +67,8 @@ int main()
     QTemporaryDir dir;
     const QString full = dir.filePath("full.txt");
     const QString large = dir.filePath("large.txt");
-    WriteTable(full, 480 * 12);
-    WriteTable(large, 10 * 1024 * 1024);
+    WriteTableOfSize(full, 480 * 12);
+    WriteTableOfSize(large, 10 * 1024 * 1024);
 
     Compare("96 entries", full, 2000);
     Compare("10 MB", large, 10);

@@ -1,15 +1,17 @@
 // Conversions per second against a floor of strtof + snprintf("%.15g") on the
 // same texts, then the time to read texts of 100,000 characters.
-#include "ConversionErrors.h"
-#include "ConvertTemperature.h"
-#include "ReadExtended.h"
-#include "Scales.h"
+#include "temperature/ConversionErrors.h"
+#include "temperature/ConvertTemperature.h"
+#include "temperature/ReadExtended.h"
+#include "temperature/Scales.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using namespace velmora;
 
 namespace {
 

@@ -1,23 +1,28 @@
-#include "Fixtures.h"
-#include "About.h"
-#include "Application.h"
-#include "Controls.h"
-#include "FakePlatform.h"
-#include "Forms.h"
-#include "Gradus.h"
-#include "Main.h"
-#include "ModalHelpers.h"
-#include "Si.h"
-#include "StringGrid.h"
-#include "TableFile.h"
+#include "app/About.h"
+#include "app/Application.h"
+#include "app/Gradus.h"
+#include "app/Main.h"
+#include "app/Si.h"
+#include "app/TableFile.h"
+#include "platform/Controls.h"
+#include "platform/QtPlatform.h"
+#include "platform/StringGrid.h"
+#include "tests/support/ModalHelpers.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TableFixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
+
+#include <optional>
+
+using namespace velmora;
 
 namespace {
 
@@ -47,6 +52,7 @@ private slots:
     void countsCompleteEntriesWhenShown_data();
     void countsCompleteEntriesWhenShown();
     void missingTableIsReportedWithItsPath();
+    void tableThatIsAFolderIsReportedByTheWindow();
     void reloadsAfterEverySubWindow_data();
     void reloadsAfterEverySubWindow();
     void subWindowReopensWhereItWasLeft();
@@ -59,22 +65,22 @@ private:
     QString TablePath() const { return m_dir.filePath("velmora.txt"); }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<FakePlatform> m_desktop;
+    std::optional<ProgramFixture> m_program;
 };
 
 void TestMainWindow::init()
 {
     QVERIFY(m_dir.isValid());
+    // a table that was a folder in the last test
+    QDir(TablePath()).removeRecursively();
     WriteFile(TablePath(), Entries(3));
     WriteFile(m_dir.filePath("si.txt"), "a\r\nb\r\nc\r\nd\r\n");
-    m_desktop = std::make_unique<FakePlatform>(m_dir.path());
-    StartUp();
+    m_program.emplace(m_dir.path());
 }
 
 void TestMainWindow::cleanup()
 {
-    Application.DestroyForms();
-    m_desktop.reset();
+    m_program.reset();
 }
 
 void TestMainWindow::createsTheWindowsInOrder()
@@ -169,7 +175,7 @@ void TestMainWindow::countsCompleteEntriesWhenShown()
 
     QCOMPARE(MainF->EntryCount, count);
     QCOMPARE(MainF->Label3->text(), QString::number(count));
-    QVERIFY(m_desktop->errors.isEmpty());
+    QVERIFY(m_program->desktop.errors.isEmpty());
 }
 
 void TestMainWindow::missingTableIsReportedWithItsPath()
@@ -178,40 +184,56 @@ void TestMainWindow::missingTableIsReportedWithItsPath()
     MainF->show();
 
     QCOMPARE(MainF->Label3->text(), QString("0"));
-    QCOMPARE(m_desktop->errors.size(), 1);
-    QVERIFY2(m_desktop->errors.front().contains(TablePath()), qPrintable(m_desktop->errors.front()));
+    QCOMPARE(m_program->desktop.errors.size(), 1);
+    QVERIFY2(m_program->desktop.errors.front().contains(TablePath()), qPrintable(m_program->desktop.errors.front()));
+}
+
+void TestMainWindow::tableThatIsAFolderIsReportedByTheWindow()
+{
+    QFile::remove(TablePath());
+    QVERIFY(QDir().mkpath(TablePath()));
+
+    MainF->show();
+
+    QCOMPARE(MainF->Label3->text(), QString("0"));
+    QCOMPARE(m_program->desktop.errors.size(), 1);
+    QVERIFY2(m_program->desktop.errors.front().contains(TablePath()),
+             qPrintable(m_program->desktop.errors.front()));
 }
 
 void TestMainWindow::reloadsAfterEverySubWindow_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("closedBy");
+    QTest::addColumn<ClosePath>("closedBy");
 
     for (const char *window : {"SiF", "GradusF", "AboutF"})
-        for (const char *closedBy : {"title bar", "Esc"})
-            QTest::addRow("%s closed by %s", window, closedBy) << window << closedBy;
+        for (const auto &[name, path] : kClosePaths)
+            QTest::addRow("%s closed by %s", window, name) << window << path;
 }
 
 void TestMainWindow::reloadsAfterEverySubWindow()
 {
     QFETCH(QString, window);
-    QFETCH(QString, closedBy);
-    const std::map<QString, std::pair<QDialog *, QToolButton *>> windows{
-        {"SiF", {SiF, MainF->SpeedButton6}},
-        {"GradusF", {GradusF, MainF->SpeedButton7}},
-        {"AboutF", {AboutF, MainF->SpeedButton2}}};
-    const auto [dialog, opener] = windows.at(window);
+    QFETCH(ClosePath, closedBy);
+    struct SubWindowButtons
+    {
+        QDialog *dialog;
+        QToolButton *opener;
+        QToolButton *closer;
+    };
+    const std::map<QString, SubWindowButtons> windows{
+        {"SiF", {SiF, MainF->SpeedButton6, SiF->SpeedButton1}},
+        {"GradusF", {GradusF, MainF->SpeedButton7, GradusF->SpeedButton1}},
+        {"AboutF", {AboutF, MainF->SpeedButton2, AboutF->SpeedButton1}}};
+    const auto [dialog, opener, closer] = windows.at(window);
 
     MainF->show();
     QCOMPARE(MainF->Label3->text(), QString("3"));
     bool mainHiddenWhileOpen = false;
-    WhenShown(dialog, [&, dialog = dialog] {
+    WhenShown(dialog, [&, dialog = dialog, closer = closer] {
         mainHiddenWhileOpen = !MainF->isVisible();
         WriteFile(TablePath(), Entries(4));
-        if (closedBy == "Esc")
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        else
-            dialog->close();
+        CloseBy(closedBy, dialog, closer);
     });
     QTest::mouseClick(opener, Qt::LeftButton);
 
@@ -266,9 +288,9 @@ void TestMainWindow::outsideProgramsAndHelp()
     QTest::mouseClick(MainF->SpeedButton9, Qt::LeftButton);
     QTest::mouseClick(MainF->SpeedButton1, Qt::LeftButton);
 
-    QCOMPARE(m_desktop->startedPrograms, (QStringList{"calc.exe", "calc.exe", "notepad.exe"}));
+    QCOMPARE(m_program->desktop.startedPrograms, (QStringList{"calc.exe", "calc.exe", "notepad.exe"}));
     const std::vector<std::pair<QString, int>> help{{"C:\\WORK\\Velmora\\Velmora.hlp", 10}};
-    QCOMPARE(m_desktop->helpRequests, help);
+    QCOMPARE(m_program->desktop.helpRequests, help);
     QVERIFY(MainF->isVisible());
     QCOMPARE(MainF->Label3->text(), QString("3"));
 }
@@ -292,7 +314,9 @@ void TestMainWindow::exitEndsTheProgram()
 
 void TestMainWindow::readsTablesBesideTheExecutable()
 {
-    m_desktop.reset();
+    m_program.reset();
+    QtPlatform desktop("Velmora 2.1", QIcon());
+    SetPlatform(&desktop);
     const QString besideProgram = QCoreApplication::applicationDirPath() + "/velmora.txt";
     WriteFile(besideProgram, Entries(2));
     const QString previous = QDir::currentPath();
@@ -301,6 +325,7 @@ void TestMainWindow::readsTablesBesideTheExecutable()
     StringGrid grid(nullptr, {0, 0, 100, 100}, 5, 97);
     const int nextRow = LoadTableBesideProgram(grid, "velmora.txt", 5);
 
+    SetPlatform(nullptr);
     QDir::setCurrent(previous);
     QFile::remove(besideProgram);
     QCOMPARE(nextRow, 3);

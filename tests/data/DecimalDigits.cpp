@@ -1,4 +1,4 @@
-#include "DecimalDigits.h"
+#include "tests/data/DecimalDigits.h"
 
 #include <QFile>
 #include <QRegularExpression>

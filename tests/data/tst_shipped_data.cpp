@@ -1,8 +1,8 @@
-#include "CellGrid.h"
-#include "DecimalDigits.h"
-#include "LoadCellTable.h"
-#include "PlainNumber.h"
-#include "ValueSources.h"
+#include "tables/LoadCellTable.h"
+#include "tables/PlainNumber.h"
+#include "tests/data/DecimalDigits.h"
+#include "tests/data/ValueSources.h"
+#include "tests/support/TableFixtures.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,6 +16,8 @@
 #include <limits>
 #include <map>
 
+using namespace velmora;
+
 namespace {
 
 const QString kDataDir = QStringLiteral(VELMORA_DATA_DIR);
@@ -26,23 +28,10 @@ constexpr int kMainEntryRows = 96;
 constexpr int kSiEntryRows = 18;
 constexpr int kLongestLine = 98;
 
-class Grid : public CellGrid
-{
-public:
-    int RowCount() const override { return 1000; }
-    void SetCell(int col, int row, const QString &text) override { cells[{col, row}] = text; }
-    QString Cell(int col, int row) const
-    {
-        const auto found = cells.find({col, row});
-        return found == cells.end() ? QString() : found->second;
-    }
-
-    std::map<std::pair<int, int>, QString> cells;
-};
-
 struct Table
 {
-    Grid grid;
+    // Past the 96 entry rows too: the data is checked whole.
+    RecordingGrid grid{1000};
     int entries = 0;
 };
 
@@ -257,7 +246,7 @@ void ShippedDataTest::entries()
     QVERIFY2(table.entries >= fewest && table.entries <= most,
              qPrintable(QString::number(table.entries)));
     QCOMPARE(int(table.grid.cells.size()), table.entries * columns);
-    for (const auto &[place, text] : table.grid.cells) {
+    for (const auto &[place, text] : table.grid.cells.asKeyValueRange()) {
         const QString where = QStringLiteral("%1 column %2 row %3").arg(file).arg(place.first).arg(place.second);
         QVERIFY2(text.endsWith(u'\n'), qPrintable(where + ": line split"));
         QVERIFY2(Text(text) == Text(text).trimmed(), qPrintable(where + ": stray spaces"));
@@ -287,7 +276,7 @@ void ShippedDataTest::wordsAreOneScript()
 
     const Table table = LoadTable(file, columns);
     static const QRegularExpression separators(QStringLiteral("[\\s·^_/(),;.–-]+"));
-    for (const auto &[place, text] : table.grid.cells) {
+    for (const auto &[place, text] : table.grid.cells.asKeyValueRange()) {
         const bool russian = russianColumns.contains(place.first);
         for (const QString &word : text.split(separators, Qt::SkipEmptyParts)) {
             const bool latin = HasScript(word, QChar::Script_Latin);

@@ -2,39 +2,22 @@
 // five-column main table (97 rows), even for the four-column SI table
 // (19 rows); the rest is the file.
 
-#include "CellGrid.h"
-#include "FuzzCheck.h"
-#include "LoadCellTable.h"
-#include "TextModePieces.h"
+#include "tables/LoadCellTable.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/support/TableFixtures.h"
+#include "tests/support/TextModePieces.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <cstdint>
-#include <map>
-#include <utility>
 
 #include <unistd.h>
 
+using namespace velmora;
+
 namespace {
-
-class RecordingGrid : public CellGrid
-{
-public:
-    explicit RecordingGrid(int rows) : m_rows(rows) {}
-    int RowCount() const override { return m_rows; }
-    void SetCell(int col, int row, const QString &text) override
-    {
-        FUZZ_CHECK(cells.emplace(std::pair(col, row), text).second);
-    }
-
-    std::map<std::pair<int, int>, QString> cells;
-
-private:
-    int m_rows;
-};
 
 // One file per process, in memory where there is a tmpfs, reused by every run.
 class ScratchFile
@@ -48,20 +31,13 @@ public:
     }
     ~ScratchFile() { QFile::remove(path); }
 
-    void Write(const char *bytes, qint64 size) const
-    {
-        QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(bytes, size) == size);
-    }
-
     QString path;
 };
 
 QString CellText(const QByteArray &piece)
 {
     const qsizetype nul = piece.indexOf('\0');
-    return QStringDecoder("windows-1251").decode(nul < 0 ? piece : piece.left(nul));
+    return Cp1251(nul < 0 ? piece : piece.left(nul));
 }
 
 } // namespace
@@ -75,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int columns = mainTable ? 5 : 4;
     const int rows = mainTable ? 97 : 19;
     const QByteArray fileBytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    scratch.Write(fileBytes.constData(), fileBytes.size());
+    WriteFile(scratch.path, fileBytes);
 
     RecordingGrid grid(rows);
     const LoadedTable loaded = LoadCellTable(grid, scratch.path, columns);
@@ -84,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(loaded.readable);
     FUZZ_CHECK(loaded.nextRow == pieces.size() / columns + 1);
     const qsizetype kept = std::min<qsizetype>(pieces.size(), (rows - 1) * columns);
+    // each cell written once
+    FUZZ_CHECK(grid.writes == grid.cells.size());
     FUZZ_CHECK(qsizetype(grid.cells.size()) == kept);
-    for (const auto &[position, text] : grid.cells) {
+    for (const auto &[position, text] : grid.cells.asKeyValueRange()) {
         const auto [col, row] = position;
         FUZZ_CHECK(row >= 1 && row < rows);
         FUZZ_CHECK(col >= 0 && col < columns);

@@ -3,13 +3,13 @@
 // number, InvalidNumberText quoting the text, or FloatOverflow; a number
 // written as text must read back to the same single.
 
-#include "ConversionErrors.h"
-#include "ConvertTemperature.h"
-#include "DecimalSeparator.h"
-#include "FuzzCheck.h"
-#include "ReadSingle.h"
-#include "Scales.h"
-#include "WriteSingle.h"
+#include "temperature/ConversionErrors.h"
+#include "temperature/ConvertTemperature.h"
+#include "temperature/DecimalSeparator.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "temperature/ReadSingle.h"
+#include "temperature/Scales.h"
+#include "temperature/WriteSingle.h"
 
 #include <bit>
 #include <cstdint>
@@ -20,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+using namespace velmora;
 
 namespace {
 

@@ -3,10 +3,10 @@
 // written "0" and reads as zero); NaN and the infinities are written as
 // words that are no number.
 
-#include "ConversionErrors.h"
-#include "FuzzCheck.h"
-#include "ReadSingle.h"
-#include "WriteSingle.h"
+#include "temperature/ConversionErrors.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "temperature/ReadSingle.h"
+#include "temperature/WriteSingle.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+using namespace velmora;
 
 namespace {
 

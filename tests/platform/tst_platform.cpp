@@ -1,34 +1,12 @@
-#include "Application.h"
-#include "FakePlatform.h"
-#include "QtPlatform.h"
+#include "platform/Platform.h"
+#include "platform/QtPlatform.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <stdexcept>
-
-namespace {
-
-// Throws from inside event delivery, as a handler meeting bad input would.
-class ThrowingObject : public QObject
-{
-public:
-    int handled = 0;
-
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::User)
-            throw std::runtime_error("'abc' is not a valid floating point value");
-        if (event->type() == QEvent::User + 1) {
-            ++handled;
-            return true;
-        }
-        return QObject::event(event);
-    }
-};
-
-} // namespace
+using namespace velmora;
 
 class TestPlatform : public QObject
 {
@@ -37,9 +15,9 @@ class TestPlatform : public QObject
 private slots:
     void errorBoxText_data();
     void errorBoxText();
-    void exceptionInHandlerReachesErrorBoxAndProgramGoesOn();
     void findsStandInPrograms_data();
     void findsStandInPrograms();
+    void stopsWithoutAnInstalledPlatform();
 };
 
 void TestPlatform::errorBoxText_data()
@@ -64,19 +42,6 @@ void TestPlatform::errorBoxText()
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(ErrorBoxText(message), shown);
-}
-
-void TestPlatform::exceptionInHandlerReachesErrorBoxAndProgramGoesOn()
-{
-    FakePlatform desktop;
-    ThrowingObject target;
-
-    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
-    QCoreApplication::postEvent(&target, new QEvent(QEvent::Type(QEvent::User + 1)));
-    QCoreApplication::processEvents();
-
-    QCOMPARE(desktop.errors, QStringList{"'abc' is not a valid floating point value."});
-    QCOMPARE(target.handled, 1);
 }
 
 void TestPlatform::findsStandInPrograms_data()
@@ -113,9 +78,28 @@ void TestPlatform::findsStandInPrograms()
     QCOMPARE(FindProgram(name, {bin.path()}), expected);
 }
 
+void TestPlatform::stopsWithoutAnInstalledPlatform()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VELMORA_ASK_WITHOUT_PLATFORM", "1");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QByteArray output = child.readAllStandardError();
+    QVERIFY2(output.contains("No platform installed"), output.constData());
+}
+
 int main(int argc, char *argv[])
 {
-    VelmoraApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
+    // The child of stopsWithoutAnInstalledPlatform: asks, and must not come back.
+    if (qEnvironmentVariableIsSet("VELMORA_ASK_WITHOUT_PLATFORM")) {
+        CurrentPlatform().ExecutableFolder();
+        return 0;
+    }
     TestPlatform test;
     return QTest::qExec(&test, argc, argv);
 }

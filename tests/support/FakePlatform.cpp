@@ -1,13 +1,13 @@
-#include "FakePlatform.h"
+#include "tests/support/FakePlatform.h"
 
 FakePlatform::FakePlatform(QString folder) : folder(std::move(folder))
 {
     if (!this->folder.isEmpty() && !this->folder.endsWith(QLatin1Char('/')))
         this->folder += QLatin1Char('/');
-    SetPlatform(this);
+    velmora::SetPlatform(this);
 }
 
 FakePlatform::~FakePlatform()
 {
-    SetPlatform(nullptr);
+    velmora::SetPlatform(nullptr);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QStringList>
 
@@ -9,7 +9,7 @@
 
 // Records what the program asked of the desktop instead of doing it, and
 // installs itself for its lifetime. Tables are read from `folder`.
-class FakePlatform : public Platform
+class FakePlatform : public velmora::Platform
 {
 public:
     explicit FakePlatform(QString folder = {});

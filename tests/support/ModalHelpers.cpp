@@ -1,7 +1,11 @@
-#include "ModalHelpers.h"
+#include "tests/support/ModalHelpers.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
+#include <QtTest>
 
 void WhenShown(QWidget *window, std::function<void()> act)
 {
@@ -19,4 +23,20 @@ void WhenShown(QWidget *window, std::function<void()> act)
         }
     });
     timer->start(10);
+}
+
+void CloseBy(ClosePath path, QDialog *window, QAbstractButton *button)
+{
+    switch (path) {
+    case ClosePath::Button:
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    case ClosePath::TitleBar:
+        // as the window manager asks: through the native window
+        window->windowHandle()->close();
+        break;
+    case ClosePath::Esc:
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        break;
+    }
 }

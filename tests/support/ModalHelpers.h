@@ -1,9 +1,29 @@
 #pragma once
 
+#include <QMetaType>
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <utility>
+
+class QAbstractButton;
+class QDialog;
 
 // Runs `act` as soon as `window` shows, typically inside a modal exec()
 // that the caller starts next. Gives up after a few seconds.
 void WhenShown(QWidget *window, std::function<void()> act);
+
+// Every way a user closes a sub-window: its "Закрыть" button, the title
+// bar's close button, the Esc key; named as the tests' rows name them.
+enum class ClosePath { Button, TitleBar, Esc };
+Q_DECLARE_METATYPE(ClosePath)
+
+inline constexpr std::array<std::pair<const char *, ClosePath>, 3> kClosePaths{{
+    {"Закрыть", ClosePath::Button},
+    {"title bar", ClosePath::TitleBar},
+    {"Esc", ClosePath::Esc},
+}};
+
+// Closes `window` the way `path` says; `button` is its "Закрыть".
+void CloseBy(ClosePath path, QDialog *window, QAbstractButton *button);

@@ -1,6 +1,8 @@
-#include "ColumnWidths.h"
+#include "tables/ColumnWidths.h"
 
 #include <QtTest>
+
+using namespace velmora;
 
 class TestColumnWidths : public QObject
 {

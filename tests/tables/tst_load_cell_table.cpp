@@ -1,39 +1,20 @@
-#include "CellGrid.h"
-#include "LoadCellTable.h"
+#include "tables/LoadCellTable.h"
+#include "tests/support/TableFixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace velmora;
+
 namespace {
-
-using Cells = QMap<QPair<int, int>, QString>;
-
-// Keeps every cell written, so a test sees exactly which cells a load touched.
-class RecordingGrid : public CellGrid
-{
-public:
-    explicit RecordingGrid(int rows = 97) : m_rows(rows) {}
-    int RowCount() const override { return m_rows; }
-    void SetCell(int col, int row, const QString &text) override { cells[{col, row}] = text; }
-
-    Cells cells;
-
-private:
-    int m_rows;
-};
 
 Cells Row(int row, const QStringList &texts, Cells cells = {})
 {
     for (int col = 0; col < texts.size(); ++col)
         cells[{col, row}] = texts[col];
     return cells;
-}
-
-QString Cp1251(const char *bytes)
-{
-    return QStringDecoder("windows-1251").decode(QByteArray(bytes));
 }
 
 } // namespace
@@ -55,9 +36,7 @@ private:
     QString Write(const QByteArray &bytes, const QString &name = "table.txt")
     {
         const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(path));
+        WriteFile(path, bytes);
         return path;
     }
 

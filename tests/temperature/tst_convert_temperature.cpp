@@ -1,11 +1,14 @@
-#include "ConversionErrors.h"
-#include "ConvertTemperature.h"
-#include "DecimalSeparator.h"
-#include "Scales.h"
+#include "temperature/ConversionErrors.h"
+#include "temperature/ConvertTemperature.h"
+#include "temperature/DecimalSeparator.h"
+#include "temperature/Scales.h"
+#include "tests/temperature/RejectedNumbers.h"
 
 #include <QtTest>
 
 #include <stdexcept>
+
+using namespace velmora;
 
 namespace {
 
@@ -117,37 +120,19 @@ void TestConvertTemperature::edgeCases()
 
 void TestConvertTemperature::rejectsText_data()
 {
-    QTest::addColumn<char>("separator");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QByteArray>("message");
-
-    QTest::newRow("empty") << '.' << QByteArray("")
-                           << QByteArray("'' is not a valid floating point value");
-    QTest::newRow("letters") << '.' << QByteArray("abc")
-                             << QByteArray("'abc' is not a valid floating point value");
-    QTest::newRow("exponent without mantissa") << '.' << QByteArray("E5")
-                                               << QByteArray("'E5' is not a valid floating point value");
-    QTest::newRow("digit group blank, blanks kept") << '.' << QByteArray(" 1 000 ")
-                                                    << QByteArray("' 1 000 ' is not a valid floating point value");
-    QTest::newRow("exponent digit left over") << '.' << QByteArray("5e5000")
-                                              << QByteArray("'5e5000' is not a valid floating point value");
-    QTest::newRow("tab before") << '.' << QByteArray("\t36.6")
-                                << QByteArray("'\t36.6' is not a valid floating point value");
-    QTest::newRow("dot while comma is separator") << ',' << QByteArray("36.6")
-                                                  << QByteArray("'36.6' is not a valid floating point value");
+    AddRejectedNumberRows();
 }
 
 void TestConvertTemperature::rejectsText()
 {
+    QFETCH(QByteArray, text);
     QFETCH(char, separator);
-    QFETCH(QByteArray, input);
-    QFETCH(QByteArray, message);
     SetDecimalSeparator(separator);
     try {
-        Convert(C, K, input);
+        Convert(C, K, text);
         QFAIL("converted");
     } catch (const InvalidNumberText& error) {
-        QCOMPARE(QByteArray(error.what()), message);
+        QCOMPARE(QByteArray(error.what()), NotANumberMessage(text));
     }
 }
 

@@ -1,9 +1,10 @@
-#include "ConversionErrors.h"
-#include "DecimalSeparator.h"
-#include "ReadExtended.h"
-#include "ReadSingle.h"
-#include "RoundToSingle.h"
-#include "WriteSingle.h"
+#include "temperature/ConversionErrors.h"
+#include "temperature/DecimalSeparator.h"
+#include "temperature/ReadExtended.h"
+#include "temperature/ReadSingle.h"
+#include "temperature/RoundToSingle.h"
+#include "temperature/WriteSingle.h"
+#include "tests/temperature/RejectedNumbers.h"
 
 #include <QtTest>
 
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+
+using namespace velmora;
 
 namespace {
 
@@ -221,48 +224,18 @@ void TestNumberText::readExtended()
 
 void TestNumberText::rejectsText_data()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<char>("separator");
-
-    QTest::newRow("empty") << QByteArray("") << '.';
-    QTest::newRow("only blanks") << QByteArray("   ") << '.';
-    QTest::newRow("letters") << QByteArray("abc") << '.';
-    QTest::newRow("lone sign") << QByteArray("-") << '.';
-    QTest::newRow("blank after sign") << QByteArray("- 5") << '.';
-    QTest::newRow("two signs") << QByteArray("+-5") << '.';
-    QTest::newRow("exponent without mantissa") << QByteArray("E5") << '.';
-    QTest::newRow("sign and exponent only") << QByteArray("-e5") << '.';
-    QTest::newRow("tab before") << QByteArray("\t1") << '.';
-    QTest::newRow("tab after") << QByteArray("1\t") << '.';
-    QTest::newRow("no-break space") << QByteArray("1\xC2\xA0") << '.';
-    QTest::newRow("digit group blank") << QByteArray("1 000") << '.';
-    QTest::newRow("digit group comma") << QByteArray("1,000.5") << '.';
-    QTest::newRow("dot while comma is separator") << QByteArray("36.6") << ',';
-    QTest::newRow("comma while dot is separator") << QByteArray("36,6") << '.';
-    QTest::newRow("two separators") << QByteArray("1.2.3") << '.';
-    QTest::newRow("two exponents") << QByteArray("1e5e5") << '.';
-    QTest::newRow("exponent digit left over") << QByteArray("5e5000") << '.';
-    QTest::newRow("exponent over 500 with sign") << QByteArray("1e-5000") << '.';
-    QTest::newRow("beyond extended") << QByteArray("1.2e4932") << '.';
-    QTest::newRow("thousands of digits beyond extended")
-        << QByteArray("1" + QByteArray(5000, '0')) << '.';
-    QTest::newRow("hexadecimal") << QByteArray("0x10") << '.';
-    QTest::newRow("infinity word") << QByteArray("inf") << '.';
-    QTest::newRow("nan word") << QByteArray("nan") << '.';
-    QTest::newRow("embedded NUL") << QByteArray("1\0" "2", 3) << '.';
+    AddRejectedNumberRows();
 }
 
 void TestNumberText::rejectsText()
 {
     QFETCH(QByteArray, text);
     QFETCH(char, separator);
-    const QByteArray expected = "'" + text + "' is not a valid floating point value";
     try {
         ReadSingle(text.toStdString(), separator);
         QFAIL("read as a number");
     } catch (const InvalidNumberText& error) {
-        // what() is a C string, so a NUL in the text ends it there.
-        QCOMPARE(QByteArray(error.what()), QByteArray(expected.constData()));
+        QCOMPARE(QByteArray(error.what()), NotANumberMessage(text));
     }
 }
 

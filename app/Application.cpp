@@ -1,0 +1,62 @@
+#include "app/Application.h"
+
+#include "platform/Platform.h"
+#include "temperature/DecimalSeparator.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QWidget>
+
+using namespace velmora;
+
+TApplication Application;
+
+void TApplication::DestroyForms()
+{
+    for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
+        delete *it;
+    m_forms.clear();
+    for (const auto &clear : m_instances)
+        clear();
+    m_instances.clear();
+}
+
+void TApplication::HelpContext(int context)
+{
+    CurrentPlatform().ShowHelp(HelpFile, context);
+}
+
+void TApplication::ShowException(const std::exception &error)
+{
+    CurrentPlatform().ErrorBox(ErrorBoxText(QString::fromUtf8(error.what())));
+}
+
+VelmoraApplication::VelmoraApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+}
+
+bool VelmoraApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        Application.ShowException(error);
+    }
+    return false;
+}
+
+bool VelmoraApplication::event(QEvent *event)
+{
+    // Every window reads and writes numbers, the main grid's "Копировать
+    // значение" as much as the temperature window.
+    if (event->type() == QEvent::LocaleChange)
+        UseSystemDecimalSeparator();
+    return QApplication::event(event);
+}
+
+void UseSystemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    const bool plain = point.size() == 1 && point.front().unicode() < 0x80;
+    SetDecimalSeparator(plain ? char(point.front().unicode()) : '.');
+}

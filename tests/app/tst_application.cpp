@@ -1,0 +1,99 @@
+#include "app/Application.h"
+#include "tests/support/ProgramFixture.h"
+#include "temperature/DecimalSeparator.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace velmora;
+
+namespace {
+
+// Throws from inside event delivery, as a handler meeting bad input would.
+class ThrowingObject : public QObject
+{
+public:
+    int handled = 0;
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("'abc' is not a valid floating point value");
+        if (event->type() == QEvent::User + 1) {
+            ++handled;
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+// The separator the test's regional settings give; the ru run sets it.
+char ExpectedSeparator()
+{
+    const QByteArray expected = qgetenv("VELMORA_EXPECTED_SEPARATOR");
+    return expected.isEmpty() ? '.' : expected.front();
+}
+
+// Any separator but the expected one.
+char OtherSeparator()
+{
+    return ExpectedSeparator() == ',' ? '.' : ',';
+}
+
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetDecimalSeparator('.'); }
+
+    void exceptionInHandlerReachesErrorBoxAndProgramGoesOn();
+    void startUpTakesTheSeparatorFromRegionalSettings();
+    void localeChangeTakesItAgain();
+};
+
+void TestApplication::exceptionInHandlerReachesErrorBoxAndProgramGoesOn()
+{
+    FakePlatform desktop;
+    ThrowingObject target;
+
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::Type(QEvent::User + 1)));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(desktop.errors, QStringList{"'abc' is not a valid floating point value."});
+    QCOMPARE(target.handled, 1);
+}
+
+void TestApplication::startUpTakesTheSeparatorFromRegionalSettings()
+{
+    SetDecimalSeparator(OtherSeparator());
+    QTemporaryDir folder;
+    const ProgramFixture program(folder.path());
+
+    QCOMPARE(DecimalSeparator(), ExpectedSeparator());
+}
+
+void TestApplication::localeChangeTakesItAgain()
+{
+    SetDecimalSeparator(OtherSeparator());
+    // Linux announces no change of the regional settings by itself.
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+
+    QCOMPARE(DecimalSeparator(), ExpectedSeparator());
+}
+
+int main(int argc, char *argv[])
+{
+    VelmoraApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

@@ -1,0 +1,214 @@
+#include "app/Application.h"
+#include "app/Gradus.h"
+#include "app/Main.h"
+#include "platform/Controls.h"
+#include "temperature/DecimalSeparator.h"
+#include "tests/support/ModalHelpers.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TableFixtures.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+#include <functional>
+
+using namespace velmora;
+
+namespace {
+
+void Choose(QComboBox *list, const QString &scale)
+{
+    list->setCurrentIndex(list->findText(scale));
+}
+
+} // namespace
+
+class TestGradusWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout();
+    void resetsAtEveryOpening();
+    void convertButton_data();
+    void convertButton();
+    void enterDoesNotConvert();
+    void closeButtonBringsTheMainWindowBack();
+    void separatorFollowsRegionalSettings();
+
+private:
+    // Opens the window from the main window, runs `act` in it, closes it.
+    void WhileOpen(const std::function<void()> &act)
+    {
+        WhenShown(GradusF, [&] {
+            act();
+            GradusF->close();
+        });
+        QTest::mouseClick(MainF->SpeedButton7, Qt::LeftButton);
+    }
+
+    QTemporaryDir m_dir;
+    std::optional<ProgramFixture> m_program;
+};
+
+void TestGradusWindow::init()
+{
+    WriteFile(m_dir.filePath("velmora.txt"), "a\r\nb\r\nc\r\nd\r\ne\r\n");
+    m_program.emplace(m_dir.path());
+    SetDecimalSeparator('.');
+    MainF->show();
+}
+
+void TestGradusWindow::cleanup()
+{
+    m_program.reset();
+}
+
+void TestGradusWindow::layout()
+{
+    QCOMPARE(GradusF->size(), QSize(242, 226));
+    QCOMPARE(GradusF->windowTitle(), QString("Velmora 2.1 - Расчет температур"));
+    QCOMPARE(GradusF->Label3->text(), QString("Вторая вистема температур"));
+    QCOMPARE(GradusF->Label2->geometry(), QRect(123, 11, 94, 20));
+    QCOMPARE(GradusF->SpeedButton2->geometry(), QRect(8, 71, 225, 41));
+    QCOMPARE(GradusF->Edit1->geometry(), QRect(128, 8, 89, 24));
+    QVERIFY(!(GradusF->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)));
+    QStringList scales;
+    for (int i = 0; i < GradusF->ComboBox2->count(); ++i)
+        scales << GradusF->ComboBox2->itemText(i);
+    QCOMPARE(scales, (QStringList{"Цельсий", "Кельвин", "Фарингейт", "Реомюр"}));
+    QCOMPARE(GradusF->SpeedButton2->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(GradusF->ComboBox1->nextInFocusChain(), GradusF->Edit1);
+}
+
+void TestGradusWindow::resetsAtEveryOpening()
+{
+    for (int opening = 1; opening <= 2; ++opening) {
+        WhileOpen([&] {
+            QVERIFY(!MainF->isVisible());
+            QCOMPARE(GradusF->ComboBox1->currentText(), QString("Цельсий"));
+            QCOMPARE(GradusF->ComboBox2->currentText(), QString("Кельвин"));
+            QCOMPARE(GradusF->Edit1->text(), QString());
+            QCOMPARE(GradusF->Label2->text(), QString());
+            Choose(GradusF->ComboBox1, "Реомюр");
+            Choose(GradusF->ComboBox2, "Цельсий");
+            QTest::keyClicks(GradusF->Edit1, "80");
+            QTest::mouseClick(GradusF->SpeedButton2, Qt::LeftButton);
+            QCOMPARE(GradusF->Label2->text(), QString("100"));
+        });
+    }
+}
+
+void TestGradusWindow::convertButton_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("errors");
+
+    const QStringList none;
+    QTest::newRow("36.6 Celsius to Kelvin")
+        << "Цельсий" << "Кельвин" << "36.6" << "309.600006103516" << none << none;
+    QTest::newRow("empty input asks and keeps the result")
+        << "Цельсий" << "Кельвин" << "" << "before" << QStringList{"Какую величину переводить?"}
+        << none;
+    QTest::newRow("blanks are a text, not empty")
+        << "Цельсий" << "Кельвин" << "  " << "before" << none
+        << QStringList{"'  ' is not a valid floating point value."};
+    QTest::newRow("equal scales copy the input as typed")
+        << "Фарингейт" << "Фарингейт" << "abc" << "abc"
+        << QStringList{"У Вас одинаковые системы температур! По этому величина остается прежней!"}
+        << none;
+    QTest::newRow("no number goes to the error box")
+        << "Цельсий" << "Кельвин" << "abc" << "before" << none
+        << QStringList{"'abc' is not a valid floating point value."};
+    QTest::newRow("overflow goes to the error box")
+        << "Цельсий" << "Фарингейт" << "3e38" << "before" << none
+        << QStringList{"Floating point overflow."};
+}
+
+void TestGradusWindow::convertButton()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, errors);
+
+    bool stayedOpen = false;
+    WhileOpen([&] {
+        Choose(GradusF->ComboBox1, from);
+        Choose(GradusF->ComboBox2, to);
+        GradusF->Label2->setText("before");
+        QTest::keyClicks(GradusF->Edit1, input);
+        QTest::mouseClick(GradusF->SpeedButton2, Qt::LeftButton);
+        stayedOpen = GradusF->isVisible();
+    });
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(GradusF->Label2->text(), result);
+    QCOMPARE(m_program->desktop.messages, messages);
+    QCOMPARE(m_program->desktop.errors, errors);
+}
+
+void TestGradusWindow::enterDoesNotConvert()
+{
+    WhileOpen([&] {
+        GradusF->Edit1->setFocus();
+        QTest::keyClicks(GradusF->Edit1, "100");
+        QTest::keyClick(GradusF->Edit1, Qt::Key_Return);
+        QTest::keyClick(GradusF->Edit1, Qt::Key_Enter);
+        QVERIFY(GradusF->isVisible());
+        QCOMPARE(GradusF->Label2->text(), QString());
+    });
+}
+
+void TestGradusWindow::closeButtonBringsTheMainWindowBack()
+{
+    WriteFile(m_dir.filePath("velmora.txt"), "");
+    WhenShown(GradusF, [] { QTest::mouseClick(GradusF->SpeedButton1, Qt::LeftButton); });
+    QTest::mouseClick(MainF->SpeedButton7, Qt::LeftButton);
+
+    QVERIFY(!GradusF->isVisible());
+    QVERIFY(MainF->isVisible());
+    QCOMPARE(MainF->Label3->text(), QString("0"));
+}
+
+void TestGradusWindow::separatorFollowsRegionalSettings()
+{
+    // Set by CTest for one run of this test; the other run uses ".".
+    const QByteArray expected = qgetenv("VELMORA_EXPECTED_SEPARATOR");
+    if (expected.isEmpty())
+        QSKIP("run with regional settings by the second CTest entry");
+    UseSystemDecimalSeparator();
+    QCOMPARE(DecimalSeparator(), expected.front());
+
+    const QString separator = QString::fromLatin1(expected);
+    WhileOpen([&] {
+        QTest::keyClicks(GradusF->Edit1, "36" + separator + "6");
+        QTest::mouseClick(GradusF->SpeedButton2, Qt::LeftButton);
+    });
+    QCOMPARE(GradusF->Label2->text(), "309" + separator + "600006103516");
+}
+
+int main(int argc, char *argv[])
+{
+    VelmoraApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestGradusWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gradus_window.moc"

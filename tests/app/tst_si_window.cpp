@@ -1,0 +1,179 @@
+#include "app/Application.h"
+#include "app/Main.h"
+#include "app/Si.h"
+#include "platform/Controls.h"
+#include "platform/StringGrid.h"
+#include "tests/support/ModalHelpers.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TableFixtures.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+using namespace velmora;
+
+namespace {
+
+QStringList Units(int count, const QString &tag = "единица")
+{
+    QStringList lines;
+    for (int entry = 1; entry <= count; ++entry)
+        for (int col = 0; col < 4; ++col)
+            lines << QString("%1 %2 столбец %3").arg(tag).arg(entry).arg(col);
+    return lines;
+}
+
+QStringList Constants(int count)
+{
+    QStringList lines;
+    for (int entry = 1; entry <= count; ++entry)
+        for (int col = 0; col < 5; ++col)
+            lines << QString("константа %1 столбец %2").arg(entry).arg(col);
+    return lines;
+}
+
+} // namespace
+
+class SiWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void columnWidths();
+    void loadsAtEveryOpening();
+    void nineteenthEntryIsNotShown();
+    void missingTableLeavesTheGrid();
+    void mainWindowHiddenWhileOpen_data();
+    void mainWindowHiddenWhileOpen();
+
+private:
+    QString SiPath() const { return m_dir.filePath("si.txt"); }
+    QString MainPath() const { return m_dir.filePath("velmora.txt"); }
+    // Opens the SI window modally, runs `act` in it, then closes it by its button.
+    void Visit(const std::function<void()> &act = {});
+
+    QTemporaryDir m_dir;
+    std::optional<ProgramFixture> m_program;
+};
+
+void SiWindowTest::init()
+{
+    QVERIFY(m_dir.isValid());
+    WriteTable(MainPath(), Constants(3));
+    WriteTable(SiPath(), {"Длина", "метр", "м", "основная", "Масса", "килограмм", "кг",
+                          "основная"});
+    m_program.emplace(m_dir.path());
+    MainF->show();
+}
+
+void SiWindowTest::cleanup()
+{
+    m_program.reset();
+}
+
+void SiWindowTest::Visit(const std::function<void()> &act)
+{
+    WhenShown(SiF, [act] {
+        if (act)
+            act();
+        QTest::mouseClick(SiF->SpeedButton1, Qt::LeftButton);
+    });
+    SiF->exec();
+}
+
+void SiWindowTest::columnWidths()
+{
+    QCOMPARE(SiF->StringGrid1->width(), 536);
+    const int expected[] = {162, 167, 89, 94};
+    for (int col = 0; col < 4; ++col)
+        QCOMPARE(SiF->StringGrid1->columnWidth(col), expected[col]);
+}
+
+void SiWindowTest::loadsAtEveryOpening()
+{
+    const StringGrid *grid = SiF->StringGrid1;
+    QString shown;
+    Visit([&] { shown = grid->Cell(1, 2); });
+    QCOMPARE(shown, QString("килограмм\n"));
+    QCOMPARE(grid->Cell(0, 1), QString("Длина\n"));
+
+    // A shorter file: its cells are written over the old ones, the rest stay.
+    WriteTable(SiPath(), {"Сила тока", "ампер", "А", "основная"});
+    Visit([&] { shown = grid->Cell(1, 1); });
+    QCOMPARE(shown, QString("ампер\n"));
+    QCOMPARE(grid->Cell(0, 1), QString("Сила тока\n"));
+    QCOMPARE(grid->Cell(1, 2), QString("килограмм\n"));
+    QVERIFY(m_program->desktop.errors.isEmpty());
+}
+
+void SiWindowTest::nineteenthEntryIsNotShown()
+{
+    WriteTable(SiPath(), Units(19));
+    Visit();
+
+    const StringGrid *grid = SiF->StringGrid1;
+    QCOMPARE(grid->RowCount(), 19);
+    QCOMPARE(grid->model()->rowCount(), 18);
+    QCOMPARE(grid->Cell(3, 18), QString("единица 18 столбец 3\n"));
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        for (int col = 0; col < 4; ++col)
+            QVERIFY(!grid->model()->index(row, col).data().toString().startsWith("единица 19"));
+}
+
+void SiWindowTest::missingTableLeavesTheGrid()
+{
+    Visit();
+    QFile::remove(SiPath());
+    Visit();
+
+    QCOMPARE(SiF->StringGrid1->Cell(0, 1), QString("Длина\n"));
+    QCOMPARE(m_program->desktop.errors.size(), 1);
+    QVERIFY(m_program->desktop.errors.front().contains(SiPath()));
+    QVERIFY(MainF->isVisible());
+}
+
+void SiWindowTest::mainWindowHiddenWhileOpen_data()
+{
+    QTest::addColumn<ClosePath>("closedBy");
+    for (const auto &[name, path] : kClosePaths)
+        QTest::newRow(name) << path;
+}
+
+void SiWindowTest::mainWindowHiddenWhileOpen()
+{
+    QFETCH(ClosePath, closedBy);
+
+    QCOMPARE(MainF->EntryCount, 3);
+    bool mainHidden = false;
+    bool siLoaded = false;
+    WhenShown(SiF, [&] {
+        mainHidden = !MainF->isVisible();
+        siLoaded = SiF->StringGrid1->Cell(0, 1) == "Длина\n";
+        WriteTable(MainPath(), Constants(5));
+        CloseBy(closedBy, SiF, SiF->SpeedButton1);
+    });
+    QTest::mouseClick(MainF->SpeedButton6, Qt::LeftButton);
+
+    QVERIFY(mainHidden);
+    QVERIFY(siLoaded);
+    QVERIFY(!SiF->isVisible());
+    QVERIFY(MainF->isVisible());
+    QCOMPARE(MainF->EntryCount, 5);
+}
+
+int main(int argc, char *argv[])
+{
+    VelmoraApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    SiWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_si_window.moc"

@@ -1,0 +1,324 @@
+#include "app/About.h"
+#include "app/Application.h"
+#include "app/Main.h"
+#include "platform/Controls.h"
+#include "platform/HelpViewer.h"
+#include "platform/QtPlatform.h"
+#include "tests/support/ModalHelpers.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TableFixtures.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+const QString kWindowsPath = "C:\\WORK\\Velmora\\Velmora.hlp";
+
+// Topics far enough apart that showing one scrolls the others out of view.
+QByteArray HelpPage(const QList<int> &topics)
+{
+    QByteArray page = "<html><head><meta charset=\"utf-8\"></head><body>";
+    for (int topic : topics) {
+        page += "<h2><a name=\"" + QByteArray::number(topic) + "\">Раздел "
+                + QByteArray::number(topic) + "</a></h2>";
+        if (topic == 10)
+            page += "<p><a href=\"#30\">к разделу 30</a> "
+                    "<a href=\"https://velmora.example.org/\">домашняя страница</a></p>";
+        for (int line = 0; line < 80; ++line)
+            page += "<p>текст раздела " + QByteArray::number(topic) + "</p>";
+    }
+    return page + "</body></html>";
+}
+
+// The first line of text at the top of the viewer's visible area.
+QString TopText(const HelpViewer *viewer)
+{
+    return viewer->Browser()->cursorForPosition(QPoint(20, 12)).block().text();
+}
+
+// Clicks through the window system, as a user would, so a window blocked
+// by a modal one would not take the click.
+void ClickText(QTextBrowser *browser, const QString &text)
+{
+    QTextCursor cursor = browser->document()->find(text);
+    QVERIFY2(!cursor.isNull(), qPrintable(text));
+    cursor.setPosition(cursor.selectionStart() + 2);
+    const QPoint inside = browser->cursorRect(cursor).center();
+    const QPoint inWindow = browser->viewport()->mapTo(browser->window(), inside);
+    QTest::mouseClick(browser->window()->windowHandle(), Qt::LeftButton, {}, inWindow);
+}
+
+} // namespace
+
+class TestHelpViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void headerExamples();
+    void findsTheFile_data();
+    void findsTheFile();
+    void showsTheTopicFromTheFileBesideTheProgram_data();
+    void showsTheTopicFromTheFileBesideTheProgram();
+    void helpButtonUsesTheProgramFolder();
+    void laterRequestsReuseTheWindow();
+    void missingFileIsExplainedInTheViewer();
+    void linksInsideTheViewer_data();
+    void linksInsideTheViewer();
+    void staysUsableBesideASubWindow();
+    void closesWhenTheProgramEnds();
+    void shippedHelpFile();
+
+private:
+    QString Beside() const { return m_dir.filePath("Velmora.hlp"); }
+    // Shows a topic of the Windows path's help, looked for in the test's folder.
+    HelpViewer *ShowTopic(int context)
+    {
+        const HelpWindow window{"Velmora 2.1 - Помощь", QIcon(),
+                                [this](const QUrl &url) { m_opened << url.toString(); }};
+        return HelpViewer::ShowTopic(kWindowsPath, context, m_dir.path(), window);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakePlatform> m_desktop;
+    QStringList m_opened;
+};
+
+void TestHelpViewer::init()
+{
+    QVERIFY(m_dir.isValid());
+    WriteFile(Beside(), HelpPage({10, 20, 30}));
+    m_desktop = std::make_unique<FakePlatform>(m_dir.path());
+    m_opened.clear();
+}
+
+void TestHelpViewer::cleanup()
+{
+    HelpViewer::DestroyViewer();
+    m_desktop.reset();
+}
+
+void TestHelpViewer::headerExamples()
+{
+    QCOMPARE(HelpFileName("C:\\WORK\\Velmora\\Velmora.hlp"), QString("Velmora.hlp"));
+    QCOMPARE(HelpFileName("/opt/velmora/Velmora.hlp"), QString("Velmora.hlp"));
+    QCOMPARE(HelpFileCandidates("C:\\WORK\\Velmora\\Velmora.hlp", "/opt/velmora/"),
+             (QStringList{"C:\\WORK\\Velmora\\Velmora.hlp", "/opt/velmora/Velmora.hlp"}));
+}
+
+void TestHelpViewer::findsTheFile_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("windows path, file beside the program")
+        << kWindowsPath << QStringList{"program/Velmora.hlp"} << "program/Velmora.hlp";
+    QTest::newRow("windows path, no file anywhere") << kWindowsPath << QStringList{} << "";
+    QTest::newRow("windows path, other name beside the program")
+        << kWindowsPath << QStringList{"program/Help.hlp"} << "";
+    QTest::newRow("given path present, also one beside the program")
+        << "fixed/Velmora.hlp" << QStringList{"fixed/Velmora.hlp", "program/Velmora.hlp"}
+        << "fixed/Velmora.hlp";
+    QTest::newRow("given path missing, one beside the program")
+        << "fixed/Velmora.hlp" << QStringList{"program/Velmora.hlp"} << "program/Velmora.hlp";
+    QTest::newRow("given path is a folder")
+        << "fixed/Velmora.hlp" << QStringList{"fixed/Velmora.hlp/", "program/Velmora.hlp"}
+        << "program/Velmora.hlp";
+}
+
+void TestHelpViewer::findsTheFile()
+{
+    QFETCH(QString, given);
+    QFETCH(QStringList, present);
+    QFETCH(QString, found);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir(root.path()).mkpath("program");
+    QDir(root.path()).mkpath("fixed");
+    for (const QString &path : present) {
+        if (path.endsWith('/'))
+            QVERIFY(QDir(root.path()).mkpath(path));
+        else
+            WriteFile(root.filePath(path), "<p>help</p>");
+    }
+    const QString helpFile = given.startsWith("C:") ? given : root.filePath(given);
+
+    const QString result = FindHelpFile(helpFile, root.filePath("program"));
+
+    QCOMPARE(result, found.isEmpty() ? QString() : root.filePath(found));
+}
+
+void TestHelpViewer::showsTheTopicFromTheFileBesideTheProgram_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("contents, topic 10") << 10 << "Раздел 10";
+    QTest::newRow("topic 20") << 20 << "Раздел 20";
+    QTest::newRow("topic 30") << 30 << "Раздел 30";
+}
+
+void TestHelpViewer::showsTheTopicFromTheFileBesideTheProgram()
+{
+    QFETCH(int, context);
+    QFETCH(QString, heading);
+
+    HelpViewer *viewer = ShowTopic(context);
+
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->ShownFile(), Beside());
+    QCOMPARE(TopText(viewer), heading);
+    QVERIFY(m_desktop->messages.isEmpty() && m_desktop->errors.isEmpty());
+}
+
+void TestHelpViewer::helpButtonUsesTheProgramFolder()
+{
+    m_desktop.reset();
+    QtPlatform desktop("Velmora 2.1", QIcon());
+    SetPlatform(&desktop);
+    const QString besideProgram = QCoreApplication::applicationDirPath() + "/Velmora.hlp";
+    WriteFile(besideProgram, HelpPage({20, 10}));
+    Application.HelpFile = kWindowsPath;
+
+    Application.HelpContext(10);
+
+    SetPlatform(nullptr);
+    QFile::remove(besideProgram);
+    HelpViewer *viewer = HelpViewer::Instance();
+    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(viewer->ShownFile(), besideProgram);
+    QCOMPARE(TopText(viewer), QString("Раздел 10"));
+    QCOMPARE(viewer->windowTitle(), QString("Velmora 2.1 - Помощь"));
+}
+
+void TestHelpViewer::laterRequestsReuseTheWindow()
+{
+    HelpViewer *first = ShowTopic(10);
+    HelpViewer *second = ShowTopic(30);
+    QCOMPARE(second, first);
+    QCOMPARE(TopText(second), QString("Раздел 30"));
+
+    second->close();
+    HelpViewer *third = ShowTopic(20);
+    QCOMPARE(third, first);
+    QVERIFY(third->isVisible());
+    QCOMPARE(TopText(third), QString("Раздел 20"));
+
+    int viewers = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        viewers += dynamic_cast<HelpViewer *>(widget) != nullptr;
+    QCOMPARE(viewers, 1);
+}
+
+void TestHelpViewer::missingFileIsExplainedInTheViewer()
+{
+    QFile::remove(Beside());
+
+    HelpViewer *viewer = ShowTopic(10);
+
+    QVERIFY(viewer->isVisible());
+    QVERIFY(viewer->ShownFile().isEmpty());
+    const QString text = viewer->Browser()->toPlainText();
+    QVERIFY2(text.contains("не найден"), qPrintable(text));
+    QVERIFY2(text.contains(kWindowsPath), qPrintable(text));
+    QVERIFY2(text.contains(Beside()), qPrintable(text));
+    QVERIFY(m_desktop->messages.isEmpty() && m_desktop->errors.isEmpty());
+
+    WriteFile(Beside(), HelpPage({10, 20}));
+    ShowTopic(20);
+    QCOMPARE(viewer->ShownFile(), Beside());
+    QCOMPARE(TopText(viewer), QString("Раздел 20"));
+}
+
+void TestHelpViewer::linksInsideTheViewer_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QStringList>("opened");
+
+    QTest::newRow("topic link scrolls to the topic") << "к разделу 30" << "Раздел 30" << QStringList{};
+    QTest::newRow("web address goes to the browser")
+        << "домашняя страница" << "Раздел 10" << QStringList{"https://velmora.example.org/"};
+}
+
+void TestHelpViewer::linksInsideTheViewer()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, top);
+    QFETCH(QStringList, opened);
+    HelpViewer *viewer = ShowTopic(10);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+
+    ClickText(viewer->Browser(), link);
+
+    QCOMPARE(TopText(viewer), top);
+    QCOMPARE(m_opened, opened);
+    QCOMPARE(viewer->ShownFile(), Beside());
+}
+
+void TestHelpViewer::staysUsableBesideASubWindow()
+{
+    m_desktop.reset();
+    const ProgramFixture program(m_dir.path());
+    MainF->show();
+    HelpViewer *viewer = ShowTopic(10);
+    QString topWhileOpen;
+    WhenShown(AboutF, [&] {
+        ClickText(viewer->Browser(), "к разделу 30");
+        topWhileOpen = TopText(viewer);
+        AboutF->close();
+    });
+    QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
+
+    QCOMPARE(topWhileOpen, QString("Раздел 30"));
+    QVERIFY(viewer->isVisible());
+    QVERIFY(MainF->isVisible());
+}
+
+void TestHelpViewer::closesWhenTheProgramEnds()
+{
+    ShowTopic(10);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+
+    QCoreApplication::exec();
+
+    QVERIFY(!HelpViewer::Instance());
+}
+
+void TestHelpViewer::shippedHelpFile()
+{
+    QFile file(VELMORA_HELP_FILE);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    QVERIFY(!utf8.hasError());
+
+    QStringList names;
+    for (const auto &match : QRegularExpression(R"re(name="(\d+)")re").globalMatch(text))
+        names << match.captured(1);
+    QStringList targets;
+    for (const auto &match : QRegularExpression(R"re(href="#(\d+)")re").globalMatch(text))
+        targets << match.captured(1);
+
+    QVERIFY(names.contains("10"));
+    QCOMPARE(names.size(), QSet<QString>(names.begin(), names.end()).size());
+    QVERIFY(!targets.isEmpty());
+    for (const QString &target : targets)
+        QVERIFY2(names.contains(target), qPrintable("no topic " + target));
+}
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_help_viewer.moc"

@@ -1,0 +1,14 @@
+#include "tests/support/ProgramFixture.h"
+
+#include "app/Application.h"
+#include "app/Forms.h"
+
+ProgramFixture::ProgramFixture(const QString &folder) : desktop(folder)
+{
+    StartUp();
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    Application.DestroyForms();
+}

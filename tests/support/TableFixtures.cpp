@@ -1,0 +1,26 @@
+#include "tests/support/TableFixtures.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+QString Cp1251(const QByteArray &bytes)
+{
+    return QStringDecoder("windows-1251").decode(bytes);
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+void WriteTable(const QString &path, const QStringList &lines)
+{
+    QStringEncoder encoder("windows-1251");
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += QByteArray(encoder.encode(line)) + "\r\n";
+    WriteFile(path, bytes);
+}

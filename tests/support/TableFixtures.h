@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tables/CellGrid.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Cells by (column, row).
+using Cells = QMap<QPair<int, int>, QString>;
+
+// Keeps every cell written, so a test sees exactly which cells a load
+// touched, and counts the writes.
+class RecordingGrid : public velmora::CellGrid
+{
+public:
+    // Rows including the heading row, as the main grid has them.
+    explicit RecordingGrid(int rows = 97) : m_rows(rows) {}
+
+    int RowCount() const override { return m_rows; }
+    void SetCell(int col, int row, const QString &text) override
+    {
+        cells[{col, row}] = text;
+        ++writes;
+    }
+    QString Cell(int col, int row) const { return cells.value({col, row}); }
+
+    Cells cells;
+    int writes = 0;
+
+private:
+    int m_rows;
+};
+
+// Bytes of a table file decoded as the program reads them.
+QString Cp1251(const QByteArray &bytes);
+
+// Writes a fixture file, or stops the test run when it cannot.
+void WriteFile(const QString &path, const QByteArray &bytes);
+
+// Writes a table file as users keep them: Windows-1251 text, CR LF line ends.
+void WriteTable(const QString &path, const QStringList &lines);
