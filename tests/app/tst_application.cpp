@@ -1,6 +1,8 @@
 #include "app/Application.h"
-#include "tests/support/ProgramFixture.h"
+#include "app/SubWindow.h"
 #include "temperature/DecimalSeparator.h"
+#include "tests/support/ModalHelpers.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +56,7 @@ private slots:
     void exceptionInHandlerReachesErrorBoxAndProgramGoesOn();
     void startUpTakesTheSeparatorFromRegionalSettings();
     void localeChangeTakesItAgain();
+    void subWindowHidesAndShowsItsOwner();
 };
 
 void TestApplication::exceptionInHandlerReachesErrorBoxAndProgramGoesOn()
@@ -86,6 +89,24 @@ void TestApplication::localeChangeTakesItAgain()
     QCoreApplication::sendEvent(qApp, &change);
 
     QCOMPARE(DecimalSeparator(), ExpectedSeparator());
+}
+
+void TestApplication::subWindowHidesAndShowsItsOwner()
+{
+    QWidget owner;
+    owner.show();
+    SubWindow window("Окно", {200, 100}, Qt::WindowTitleHint, &owner);
+    QCOMPARE(window.windowTitle(), QString("Velmora 2.1 - Окно"));
+    bool hiddenWhileOpen = false;
+    WhenShown(&window, [&] {
+        hiddenWhileOpen = !owner.isVisible();
+        window.close();
+    });
+
+    window.exec();
+
+    QVERIFY(hiddenWhileOpen);
+    QVERIFY(owner.isVisible());
 }
 
 int main(int argc, char *argv[])

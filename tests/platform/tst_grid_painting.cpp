@@ -36,6 +36,7 @@ private slots:
     void gridLines_data();
     void gridLines();
     void noFocusRectangle();
+    void handlerGetsTheStoredText();
 
 private:
     QImage Render() const;
@@ -182,6 +183,25 @@ void GridPaintingTest::noFocusRectangle()
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
             QCOMPARE(QColor(image.pixel(x, y)).name(), QColor(kLightBlueRgb).name());
+}
+
+void GridPaintingTest::handlerGetsTheStoredText()
+{
+    m_grid->SetCell(0, 1, "Ћ\n");
+    m_grid->SetCell(3, 2, "6,62607015·10^-34\n");
+    QMap<QPair<int, int>, QString> handed;
+    m_grid->SetDrawCell([&](QPainter &, int col, int row, const QRect &, bool, const QString &text) {
+        handed[{col, row}] = text;
+    });
+
+    Render();
+
+    // as the file has it: the line feed kept, no character mapped
+    QCOMPARE(handed.value({0, 1}), QString("Ћ\n"));
+    QCOMPARE(handed.value({3, 2}), QString("6,62607015·10^-34\n"));
+    QVERIFY(handed.contains({1, 0}));
+    QCOMPARE(handed.value({1, 0}), QString());
+    QCOMPARE(m_grid->model()->index(0, 0).data(Qt::DisplayRole).toString(), QString("Ћ\n"));
 }
 
 QTEST_MAIN(GridPaintingTest)
