@@ -40,17 +40,17 @@ QString DecimalText(const Decimal &d)
     return text;
 }
 
-QHash<QString, QString> ReadReferenceValues(const QString &path)
+QHash<QString, ReferenceValue> ReadReferenceValues(const QString &path)
 {
-    QHash<QString, QString> values;
+    QHash<QString, ReferenceValue> values;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return values;
     static const QRegularExpression columnGap(QStringLiteral(" {2,}"));
     while (!file.atEnd()) {
         const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(columnGap);
-        if (fields.size() >= 2)
-            values.insert(fields[0], fields[1]);
+        if (fields.size() >= 3)
+            values.insert(fields[0], {fields[1], fields[2]});
     }
     return values;
 }

@@ -24,6 +24,14 @@ Decimal ParseDecimal(QString text);
 // "-22305 x10^-1 (truncated)", for messages.
 QString DecimalText(const Decimal &decimal);
 
+// A quantity of the reference table as written there: "6.674 30 e-11" and
+// "0.000 15 e-11", or "(exact)" for the uncertainty of an exact value.
+struct ReferenceValue
+{
+    QString value;
+    QString uncertainty;
+};
+
 // The reference table of constants: each line a quantity name, then its
 // value after two or more spaces, then the uncertainty and unit.
-QHash<QString, QString> ReadReferenceValues(const QString &path);
+QHash<QString, ReferenceValue> ReadReferenceValues(const QString &path);

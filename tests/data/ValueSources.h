@@ -20,13 +20,14 @@ struct CodataEntry
 
 inline constexpr CodataEntry kCodataEntries[] = {
     {{"Скорость света", "в вакууме"}, "speed of light in vacuum"},
-    {{"Магнитная постоянная", "(проницаемость вакуума)"}, "vacuum mag. permeability"},
-    {{"Электрическая постоянная", "(проницаемость вакуума)"}, "vacuum electric permittivity"},
+    {{"Магнитная постоянная", "(магнитная проницаемость вакуума)"}, "vacuum mag. permeability"},
+    {{"Электрическая постоянная", "(диэлектрич. проницаемость вакуума)"}, "vacuum electric permittivity"},
     {{"Волновое сопротивление", "вакуума"}, "characteristic impedance of vacuum"},
     {{"Гравитационная постоянная", ""}, "Newtonian constant of gravitation"},
     {{"Постоянная Планка", ""}, "Planck constant"},
     {{"Постоянная Планка", "(приведённая)"}, "reduced Planck constant"},
     {{"Постоянная Планка", "в электронвольтах"}, "Planck constant in eV/Hz"},
+    {{"Постоянная Планка", "(приведённая) в электронвольтах"}, "reduced Planck constant in eV s"},
     {{"Планковская масса", ""}, "Planck mass"},
     {{"Планковская длина", ""}, "Planck length"},
     {{"Планковское время", ""}, "Planck time"},
@@ -42,7 +43,8 @@ inline constexpr CodataEntry kCodataEntries[] = {
     {{"Постоянная тонкой структуры", ""}, "fine-structure constant"},
     {{"Постоянная тонкой структуры", "(обратная величина)"}, "inverse fine-structure constant"},
     {{"Постоянная Ридберга", ""}, "Rydberg constant"},
-    {{"Радиус Бора", ""}, "Bohr radius"},
+    {{"Энергия Ридберга", ""}, "Rydberg constant times hc in eV"},
+    {{"Боровский радиус", ""}, "Bohr radius"},
     {{"Энергия Хартри", ""}, "Hartree energy"},
     {{"Энергия Хартри", "в электронвольтах"}, "Hartree energy in eV"},
     {{"Масса покоя", "электрона"}, "electron mass"},
@@ -89,7 +91,6 @@ inline constexpr CodataEntry kCodataEntries[] = {
     {{"Атомная единица массы", "(дальтон)"}, "unified atomic mass unit"},
     {{"Нормальное ускорение", "свободного падения"}, "standard acceleration of gravity"},
     {{"Нормальная атмосфера", ""}, "standard atmosphere"},
-    {{"Молярная постоянная массы", ""}, "molar mass constant"},
     {{"Сверхтонкая частота", "цезия-133"}, "hyperfine transition frequency of Cs-133"},
     {{"Световая эффективность", "излучения частотой 540 ТГц"}, "luminous efficacy"},
 };
@@ -105,7 +106,7 @@ struct DefinedEntry
 inline constexpr DefinedEntry kAstronomicalEntries[] = {
     {{"Астрономическая единица", ""}, "149597870700"},
     {{"Радиус", "Солнца (номинальный)"}, "6.957E8"},
-    {{"Солнечная постоянная", "(номинальная полная освещённость)"}, "1361"},
+    {{"Солнечная постоянная", "(номинальная полная облучённость)"}, "1361"},
     {{"Светимость", "Солнца (номинальная)"}, "3.828E26"},
     {{"Эффективная температура", "Солнца (номинальная)"}, "5772"},
     {{"Гравитационный параметр", "Солнца (номинальный)"}, "1.3271244E20"},
@@ -114,16 +115,18 @@ inline constexpr DefinedEntry kAstronomicalEntries[] = {
     {{"Гравитационный параметр", "Земли (номинальный)"}, "3.986004E14"},
 };
 
-// Values worked out in double arithmetic, to within `ulps` units in the
-// last place; a constant of <numbers> is the double nearest the true value.
+// Values worked out rather than looked up. A mathematical constant is the
+// double of <numbers> nearest it, which the shown digits must read as; with
+// `digits`, the value is worked out in long double and shown cut to exactly
+// that many significant digits.
 struct ComputedEntry
 {
     NamedEntry entry;
-    double value;
-    int ulps = 0;
+    long double value;
+    int digits = 0;
 };
 
-inline constexpr double kAstronomicalUnit = 149597870700.0;
+inline constexpr long double kAstronomicalUnit = 149597870700.0L;
 
 inline constexpr ComputedEntry kComputedEntries[] = {
     {{"Число пи", "(отношение окружности к диаметру)"}, std::numbers::pi},
@@ -133,8 +136,7 @@ inline constexpr ComputedEntry kComputedEntries[] = {
     {{"Золотое сечение", ""}, std::numbers::phi},
     {{"Натуральный логарифм", "двух"}, std::numbers::ln2},
     {{"Натуральный логарифм", "десяти"}, std::numbers::ln10},
-    {{"Десятичный логарифм", "числа e"}, std::numbers::log10e},
-    {{"Парсек", ""}, kAstronomicalUnit * 648000.0 / std::numbers::pi, 2},
+    {{"Парсек", ""}, kAstronomicalUnit * 648000 / std::numbers::pi_v<long double>, 16},
 };
 
 // A Julian year of light travel: 365.25 days of 86400 s at 299792458 m/s.

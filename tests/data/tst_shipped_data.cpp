@@ -1,10 +1,13 @@
 #include "tables/LoadCellTable.h"
 #include "tables/PlainNumber.h"
+#include "tables/SymbolText.h"
 #include "tests/data/DecimalDigits.h"
 #include "tests/data/ValueSources.h"
 #include "tests/support/TableFixtures.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -54,6 +58,65 @@ QByteArray Tag(const NamedEntry &entry)
     if (*entry.refinement)
         tag += QByteArray(" ") + entry.refinement;
     return tag;
+}
+
+// A value cell with its uncertainty taken out: "6,67430(15)·10^-11" ->
+// "6,67430·10^-11" and "15", in units of the mantissa's last digit.
+struct ShownValue
+{
+    QString number;
+    QString uncertainty;
+};
+
+ShownValue SplitUncertainty(const QString &value)
+{
+    static const QRegularExpression parts(QStringLiteral("^(-?[0-9]+(?:,[0-9]+)?)\\(([0-9]+)\\)(.*)$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = parts.match(value);
+    if (!match.hasMatch())
+        return {value, QString()};
+    return {match.captured(1) + match.captured(3), match.captured(2)};
+}
+
+// "15" on "6,67430·10^-11" is 15 x10^-16.
+Decimal Uncertainty(const ShownValue &shown)
+{
+    const Decimal number = ParseDecimal(PlainNumber(shown.number, u'.'));
+    const int lastPlace = number.exponent - int(number.digits.size()) + 1;
+    return ParseDecimal(shown.uncertainty + u'e' + QString::number(lastPlace));
+}
+
+// The first `count` significant digits of `value`, or nothing when its
+// rounding error could change them or rounding there would not cut them.
+Decimal LeadingDigits(long double value, int count)
+{
+    const long double slack = 8 * std::numeric_limits<long double>::epsilon();
+    Decimal first;
+    QStringList seen;
+    for (const long double bound : {value * (1 - slack), value * (1 + slack)}) {
+        // glibc prints the binary value exactly, so this cut is exact
+        char all[96];
+        char rounded[64];
+        std::snprintf(all, sizeof all, "%.*Le", count + 30, bound);
+        std::snprintf(rounded, sizeof rounded, "%.*Le", count - 1, bound);
+        Decimal cut = ParseDecimal(QString::fromLatin1(all));
+        cut.digits.truncate(count);
+        first = cut;
+        seen << DecimalText(cut) << DecimalText(ParseDecimal(QString::fromLatin1(rounded)));
+    }
+    seen.removeDuplicates();
+    return seen.size() == 1 ? first : Decimal();
+}
+
+// The lowered runs of a symbol as drawn: "R_eE" -> "eE", "m_p/m_e" -> "p|e".
+QString Subscripts(const QString &symbol)
+{
+    QStringList subscripts;
+    for (const SymbolRun &run : SymbolRuns(symbol)) {
+        if (run.position == SymbolRun::Subscript)
+            subscripts << run.text;
+    }
+    return subscripts.join(u'|');
 }
 
 // The base units' exponents in the order m, kg, s, A, K, mol, cd.
@@ -104,6 +167,8 @@ private slots:
     void initTestCase();
     void decimalDigits_data();
     void decimalDigits();
+    void uncertaintySplit_data();
+    void uncertaintySplit();
     void fileBytes_data();
     void fileBytes();
     void entries_data();
@@ -111,8 +176,14 @@ private slots:
     void wordsAreOneScript_data();
     void wordsAreOneScript();
     void mainValuesAreNumbers();
+    void namesFitTheirColumns();
+    void subscriptsAreNotRussian();
+    void drawnSubscripts_data();
+    void drawnSubscripts();
     void codataValues_data();
     void codataValues();
+    void codataUncertainties_data();
+    void codataUncertainties();
     void astronomicalValues_data();
     void astronomicalValues();
     void computedValues_data();
@@ -130,7 +201,7 @@ private:
 
     Table m_main;
     Table m_si;
-    QHash<QString, QString> m_reference;
+    QHash<QString, ReferenceValue> m_reference;
 };
 
 void ShippedDataTest::initTestCase()
@@ -162,6 +233,32 @@ void ShippedDataTest::decimalDigits()
     QFETCH(QString, text);
     QFETCH(QString, decimal);
     QCOMPARE(DecimalText(ParseDecimal(text)), decimal);
+}
+
+// And on this reading of the shipped values' uncertainties.
+void ShippedDataTest::uncertaintySplit_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("uncertainty");
+    QTest::newRow("with power") << "6,67430(15)·10^-11" << "6,67430·10^-11" << "15 x10^-15";
+    QTest::newRow("below one") << "0,22305(23)" << "0,22305" << "23 x10^-4";
+    QTest::newRow("negative, trailing zero") << "-3,82608552(90)" << "-3,82608552" << "90 x10^-7";
+    QTest::newRow("long integer part") << "10973731,568157(12)" << "10973731,568157" << "12 x10^-5";
+    QTest::newRow("line feed kept") << "5,391247(60)·10^-44\n" << "5,391247·10^-44\n" << "60 x10^-49";
+    QTest::newRow("none") << "6,62607015·10^-34" << "6,62607015·10^-34" << "";
+    QTest::newRow("unclosed") << "6,67430(15·10^-11" << "6,67430(15·10^-11" << "";
+    QTest::newRow("after the power") << "6,67430·10^-11(15)" << "6,67430·10^-11(15)" << "";
+}
+
+void ShippedDataTest::uncertaintySplit()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, number);
+    QFETCH(QString, uncertainty);
+    const ShownValue shown = SplitUncertainty(value);
+    QCOMPARE(shown.number, number);
+    QCOMPARE(shown.uncertainty.isEmpty() ? QString() : DecimalText(Uncertainty(shown)), uncertainty);
 }
 
 int ShippedDataTest::MainRow(const NamedEntry &entry) const
@@ -260,9 +357,10 @@ void ShippedDataTest::wordsAreOneScript_data()
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("mixedColumn");
     QTest::addColumn<QList<int>>("russianColumns");
-    // The main table's symbols mix scripts on purpose ("R_eЗ"); units and
-    // the whole SI table use Russian designations only.
-    QTest::newRow("velmora.txt") << "velmora.txt" << kMainColumns << 2 << QList<int>{4};
+    // Units and the whole SI table use Russian designations only. The Greek
+    // stand-ins of the symbols are Cyrillic, so a Latin letter run into one
+    // ("R_Џhc") is a subscript that goes on too far.
+    QTest::newRow("velmora.txt") << "velmora.txt" << kMainColumns << -1 << QList<int>{4};
     QTest::newRow("si.txt") << "si.txt" << kSiColumns << -1 << QList<int>{0, 1, 2, 3};
 }
 
@@ -291,8 +389,62 @@ void ShippedDataTest::mainValuesAreNumbers()
 {
     for (int row = 1; row <= m_main.entries; ++row) {
         const QString value = m_main.grid.Cell(3, row);
-        QVERIFY2(!PlainNumber(value, u'.').isEmpty(), qPrintable(value));
+        QVERIFY2(!PlainNumber(SplitUncertainty(value).number, u'.').isEmpty(), qPrintable(value));
     }
+}
+
+// Columns 0 and 1 are 183 and 240 px wide, less the grid line, and drawn in
+// "MS Sans Serif" 12 px bold, for which Liberation Sans stands in; a longer
+// name is cut with "...".
+void ShippedDataTest::namesFitTheirColumns()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    const QFontMetrics metrics(font);
+    const int room[] = {183 - 1, 240 - 1};
+    for (int row = 1; row <= m_main.entries; ++row) {
+        for (int col : {0, 1}) {
+            const QString text = Text(m_main.grid.Cell(col, row));
+            const int width = metrics.horizontalAdvance(text);
+            QVERIFY2(width <= room[col], qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(width)));
+        }
+    }
+}
+
+// At index size З reads as 3 and С as a Latin C.
+void ShippedDataTest::subscriptsAreNotRussian()
+{
+    static const QRegularExpression russian(QStringLiteral("[А-яЁё]"));
+    for (int row = 1; row <= m_main.entries; ++row) {
+        const QString symbol = Text(m_main.grid.Cell(2, row));
+        QVERIFY2(!Subscripts(symbol).contains(russian), qPrintable(symbol));
+    }
+}
+
+void ShippedDataTest::drawnSubscripts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refinement");
+    QTest::addColumn<QString>("subscripts");
+    // The Earth and the Sun as the IAU marks its nominal values, E and S.
+    QTest::newRow("Earth equatorial radius") << "Экваториальный радиус" << "Земли (номинальный)" << "eE";
+    QTest::newRow("Earth GM") << "Гравитационный параметр" << "Земли (номинальный)" << "E";
+    QTest::newRow("Sun GM") << "Гравитационный параметр" << "Солнца (номинальный)" << "S";
+    QTest::newRow("solar constant") << "Солнечная постоянная" << "(номинальная полная облучённость)" << "S";
+    // R∞hc: only the infinity is lowered.
+    QTest::newRow("Rydberg energy") << "Энергия Ридберга" << "" << "∞";
+}
+
+void ShippedDataTest::drawnSubscripts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refinement);
+    QFETCH(QString, subscripts);
+    const int row = MainRow({name.toUtf8().constData(), refinement.toUtf8().constData()});
+    QVERIFY2(row, "no single entry of that name");
+    QCOMPARE(Subscripts(Text(m_main.grid.Cell(2, row))), subscripts);
 }
 
 void ShippedDataTest::codataValues_data()
@@ -313,13 +465,39 @@ void ShippedDataTest::codataValues()
     const QString quantity = QString::fromUtf8(codata.quantity);
     QVERIFY2(m_reference.contains(quantity), "not in the reference table");
 
-    const Decimal shown = ParseDecimal(PlainNumber(value, u'.'));
-    const Decimal reference = ParseDecimal(m_reference.value(quantity));
+    const Decimal shown = ParseDecimal(PlainNumber(SplitUncertainty(value).number, u'.'));
+    const Decimal reference = ParseDecimal(m_reference.value(quantity).value);
     QVERIFY(!reference.digits.isEmpty());
     const bool digitsMatch = reference.truncated ? shown.digits.startsWith(reference.digits)
                                                  : shown.digits == reference.digits;
     QVERIFY2(shown.negative == reference.negative && shown.exponent == reference.exponent && digitsMatch,
              qPrintable(DecimalText(shown) + " != " + DecimalText(reference)));
+}
+
+void ShippedDataTest::codataUncertainties_data()
+{
+    codataValues_data();
+}
+
+// A measured value carries the reference's standard uncertainty on its last
+// digits; an exact one carries none.
+void ShippedDataTest::codataUncertainties()
+{
+    QFETCH(int, index);
+    const CodataEntry &codata = kCodataEntries[index];
+    const QString value = MainValue(codata.entry);
+    QVERIFY2(!value.isEmpty(), "no single entry of that name");
+    const ReferenceValue reference = m_reference.value(QString::fromUtf8(codata.quantity));
+    QVERIFY(!reference.uncertainty.isEmpty());
+
+    const ShownValue shown = SplitUncertainty(value);
+    if (reference.uncertainty == QStringLiteral("(exact)")) {
+        QVERIFY2(shown.uncertainty.isEmpty(), qPrintable(value));
+        return;
+    }
+    QVERIFY2(!shown.uncertainty.isEmpty(), qPrintable(value + " without " + reference.uncertainty));
+    QVERIFY2(!shown.uncertainty.startsWith(u'0'), qPrintable(value));
+    QCOMPARE(DecimalText(Uncertainty(shown)), DecimalText(ParseDecimal(reference.uncertainty)));
 }
 
 void ShippedDataTest::astronomicalValues_data()
@@ -343,19 +521,25 @@ void ShippedDataTest::computedValues_data()
         QTest::newRow(Tag(kComputedEntries[i].entry).constData()) << i;
 }
 
-// At least 16 significant digits, which read as the same double.
+// Exactly the digits asked for, cut; otherwise at least 16 significant
+// digits, which read as the same double.
 void ShippedDataTest::computedValues()
 {
     QFETCH(int, index);
     const ComputedEntry &computed = kComputedEntries[index];
     const QString shown = PlainNumber(MainValue(computed.entry), u'.');
+    if (computed.digits) {
+        const Decimal expected = LeadingDigits(computed.value, computed.digits);
+        QVERIFY2(!expected.digits.isEmpty(), "long double too short for these digits");
+        QCOMPARE(DecimalText(ParseDecimal(shown)), DecimalText(expected));
+        return;
+    }
     QVERIFY2(ParseDecimal(shown).digits.size() >= 16, qPrintable(shown));
     bool ok = false;
     const double number = shown.toDouble(&ok);
     QVERIFY(ok);
-    const double tolerance = computed.ulps * std::abs(computed.value) * std::numeric_limits<double>::epsilon();
-    QVERIFY2(std::abs(number - computed.value) <= tolerance,
-             qPrintable(shown + " != " + QString::number(computed.value, 'g', 17)));
+    const auto value = double(computed.value);
+    QVERIFY2(number == value, qPrintable(shown + " != " + QString::number(value, 'g', 17)));
 }
 
 void ShippedDataTest::lightYear()
@@ -420,5 +604,5 @@ void ShippedDataTest::siDerivedUnits()
     QCOMPARE(DimensionText(shown), DimensionText(dimension));
 }
 
-QTEST_GUILESS_MAIN(ShippedDataTest)
+QTEST_MAIN(ShippedDataTest)
 #include "tst_shipped_data.moc"
