@@ -12,6 +12,7 @@
 #include "tables/CellPainter.h"
 #include "tables/Colors.h"
 #include "tables/ColumnWidths.h"
+#include "tables/EntryLine.h"
 #include "tables/Fonts.h"
 #include "temperature/DecimalSeparator.h"
 
@@ -57,11 +58,17 @@ TMainF::TMainF()
     StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);
     StringGrid1->SetDrawCell(std::bind_front(&TMainF::StringGrid1DrawCell, this));
     StringGrid1->SetValueColumn(3, [] { return QChar::fromLatin1(DecimalSeparator()); });
+    StringGrid1->SetSelectCell(std::bind_front(&TMainF::StringGrid1SelectCell, this));
 
     Panel4 = new Panel(this, {2, 369, 703, 24}, Panel::Bevel::Lowered, Panel::Bevel::Raised);
-    Label2 = NewLabel(Panel4, "Количество констант:", {3, 3, 165, 16},
-                      PixelFont(kSansSerif, 15, true), kNavy);
-    Label3 = NewLabel(Panel4, "Label3", {177, 3, 48, 16}, PixelFont(kSansSerif, 15, true), kBlue);
+    const QFont countFont = PixelFont(kSansSerif, 15, true);
+    Label2 = NewLabel(Panel4, "Количество констант:", {3, 3, 165, 16}, countFont, kNavy);
+    // Wide enough for the largest count a table within the size limit gives.
+    const int countWidth = QFontMetrics(countFont).horizontalAdvance("9999999");
+    Label3 = NewLabel(Panel4, "Label3", {177, 3, countWidth, 16}, countFont, kBlue);
+    const int entryLeft = Label3->geometry().right() + 1 + 8;
+    const int panelInside = Panel4->width() - 4;
+    Label4 = new SymbolLabel(Panel4, {entryLeft, 4, panelInside - entryLeft, 16});
 
     const QFont buttonFont = PixelFont(kSansSerif, 12, true);
     auto button = [&](const char *caption, int left, void (TMainF::*handler)()) {
@@ -97,12 +104,19 @@ void TMainF::FormActivate()
     EntryCount = 0;
     EntryCount = LoadTableBesideProgram(*StringGrid1, "velmora.txt", kColumns) - 1;
     Label3->setText(QString::number(EntryCount));
+    StringGrid1SelectCell(0, StringGrid1->Row());
 }
 
 void TMainF::StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
                                  bool selected, const QString &text)
 {
     PaintCell(canvas, rect, col, row, selected, text, GridVariant::PhysicalValues);
+}
+
+void TMainF::StringGrid1SelectCell(int, int row)
+{
+    Label4->SetText(EntryLine(StringGrid1->Cell(2, row), StringGrid1->Cell(3, row),
+                              StringGrid1->Cell(4, row)));
 }
 
 void TMainF::SpeedButton7Click()

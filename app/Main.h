@@ -9,6 +9,7 @@ namespace velmora {
 class Panel;
 class SpeedButton;
 class StringGrid;
+class SymbolLabel;
 } // namespace velmora
 
 // The main window: the physical values table with its entry count and the
@@ -24,6 +25,8 @@ public:
     velmora::Panel *Panel4;
     QLabel *Label2;
     QLabel *Label3;
+    // The current entry in full: symbol, value, unit, relative uncertainty.
+    velmora::SymbolLabel *Label4;
     velmora::SpeedButton *SpeedButton7;
     velmora::SpeedButton *SpeedButton6;
     velmora::SpeedButton *SpeedButton8;
@@ -39,6 +42,7 @@ public:
     void FormActivate();
     void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect, bool selected,
                              const QString &text);
+    void StringGrid1SelectCell(int col, int row);
 
     void SpeedButton7Click();
     void SpeedButton6Click();

@@ -1,5 +1,8 @@
 #include "platform/Controls.h"
 
+#include "tables/SymbolCellText.h"
+#include "tables/SymbolText.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QToolTip>
@@ -36,6 +39,27 @@ SpeedButton::SpeedButton(QWidget *parent, const QString &caption, const QRect &g
     palette.setColor(QPalette::ButtonText, color);
     palette.setColor(QPalette::WindowText, color);
     setPalette(palette);
+}
+
+SymbolLabel::SymbolLabel(QWidget *parent, const QRect &geometry) : QWidget(parent)
+{
+    setGeometry(geometry);
+}
+
+void SymbolLabel::SetText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    setToolTip(SymbolPlainText(text));
+    update();
+}
+
+void SymbolLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    DrawSymbolPieces(painter, LayOutSymbolText(m_text, rect(), SymbolFit::EndEllipsis, Qt::AlignLeft));
 }
 
 Panel::Panel(QWidget *parent, const QRect &geometry, Bevel outer, Bevel inner, int bevelWidth)

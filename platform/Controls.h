@@ -21,6 +21,23 @@ public:
                 const QColor &color);
 };
 
+// One line of symbol markup drawn as the grid draws its symbol cells, flush
+// left and cut at the end; its tooltip holds the whole line as plain text.
+class SymbolLabel : public QWidget
+{
+public:
+    SymbolLabel(QWidget *parent, const QRect &geometry);
+
+    QString Text() const { return m_text; }
+    void SetText(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+};
+
 // A bevelled panel in the tooltip background colour.
 class Panel : public QFrame
 {

@@ -2,7 +2,7 @@
 
 #include "tables/Colors.h"
 #include "tables/CopyText.h"
-#include "tables/PlainNumber.h"
+#include "tables/ValueNotation.h"
 
 #include <QAbstractTableModel>
 #include <QClipboard>
@@ -203,6 +203,11 @@ StringGrid::StringGrid(QWidget *parent, const QRect &geometry, int colCount, int
 
     if (rowCount > 1)
         setCurrentIndex(m_model->index(0, 0));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (m_selectCell && current.isValid())
+                    m_selectCell(current.column(), current.row() + 1);
+            });
 }
 
 StringGrid::~StringGrid() = default;
@@ -237,6 +242,11 @@ void StringGrid::SetDrawCell(DrawCellHandler handler)
     m_drawCell = std::move(handler);
     viewport()->update();
     horizontalHeader()->viewport()->update();
+}
+
+void StringGrid::SetSelectCell(std::function<void(int col, int row)> handler)
+{
+    m_selectCell = std::move(handler);
 }
 
 int StringGrid::Row() const

@@ -42,6 +42,10 @@ public:
     void SetDrawCell(DrawCellHandler handler);
     const DrawCellHandler &DrawCell() const { return m_drawCell; }
 
+    // Called whenever another cell becomes the current one: by the mouse,
+    // the keyboard or a search.
+    void SetSelectCell(std::function<void(int col, int row)> handler);
+
     // The current row (1 at start) and every selected row, in order.
     int Row() const;
     std::vector<int> SelectedRows() const;
@@ -67,6 +71,7 @@ protected:
 private:
     StringGridModel *m_model;
     DrawCellHandler m_drawCell;
+    std::function<void(int col, int row)> m_selectCell;
     int m_valueColumn = -1;
     std::function<QChar()> m_decimalSeparator;
 };

@@ -14,6 +14,16 @@ QFont SansSerif(bool bold)
     return PixelFont(kSansSerif, 12, bold); // 9 pt at 96 dpi
 }
 
+// Values keep their power of ten and units stay whole where they can; other
+// cells are cut at the end.
+SymbolFit FitOf(GridVariant variant, int col)
+{
+    if (variant == GridVariant::PhysicalValues)
+        return col == 3 ? SymbolFit::KeepPowerOfTen : col == 4 ? SymbolFit::Narrower
+                                                               : SymbolFit::EndEllipsis;
+    return col == 3 ? SymbolFit::Narrower : SymbolFit::EndEllipsis;
+}
+
 } // namespace
 
 QString CellHeading(GridVariant variant, int col)
@@ -36,7 +46,7 @@ CellPicture LayOutCell(const QRect &rect, int col, int row, bool selected, const
 
     const QColor background(selected ? kSelectedFill : kEntryFill);
     if (col >= 2)
-        return {background, {}, LayOutSymbolText(text, rect)};
+        return {background, {}, LayOutSymbolText(text, rect, FitOf(variant, col))};
     const bool bold = variant == GridVariant::PhysicalValues;
     return {background, LayOutText(text, SansSerif(bold), Qt::AlignLeft, rect), {}};
 }

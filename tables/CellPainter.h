@@ -32,7 +32,9 @@ struct CellPicture
 
 // Row 0 is the heading row: silver, the column's heading centred in bold.
 // Entry rows: white, light blue when selected; `text` in columns 0 and 1
-// left-aligned, in the others centred in the symbol font (LayOutSymbolText).
+// left-aligned, in the others centred in the symbol font (LayOutSymbolText):
+// the physical values' column 3 keeps a value's power of ten, their column 4
+// and the SI units' column 3 narrow a unit before cutting it.
 //   LayOutCell({0, 0, 183, 24}, 1, 0, false, "", GridVariant::PhysicalValues)
 //     -> silver, "Наименование" centred, "MS Sans Serif" 12 px bold
 //   LayOutCell(r, 1, 5, true, "Единица\n", GridVariant::Si)

@@ -3,18 +3,40 @@
 #include "tables/CellText.h"
 #include "tables/Fonts.h"
 #include "tables/TextLines.h"
+#include "tables/ValueNotation.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <optional>
 
 namespace velmora {
 
 namespace {
 
-QFont SymbolFont(SymbolRun::Position position)
+// 10 pt at 96 dpi; indices at about 70 %, as a printed handbook sets them.
+constexpr int kNormalPixels = 13;
+constexpr int kIndexPixels = 9;
+// How far a unit may be drawn narrower, then smaller, before it is cut.
+constexpr int kNarrowestStretch = 85;
+constexpr int kSmallestPixels = 9;
+
+// The size of a line's normal text and how wide its letters are drawn.
+struct Scale
 {
-    // 10 pt at 96 dpi; indices at about 70 %, as a printed handbook sets them
-    return PixelFont(kSymbolFont, position == SymbolRun::Normal ? 13 : 9, false);
+    int pixels = kNormalPixels;
+    int stretch = 100;
+};
+
+QFont SymbolFont(SymbolRun::Position position, Scale scale = {})
+{
+    const int pixels = position == SymbolRun::Normal
+                           ? scale.pixels
+                           : (scale.pixels * kIndexPixels + kNormalPixels / 2) / kNormalPixels;
+    QFont font = PixelFont(kSymbolFont, pixels, false);
+    if (scale.stretch != 100)
+        font.setStretch(scale.stretch);
+    return font;
 }
 
 // A run with its font and width, not yet placed.
@@ -23,17 +45,20 @@ struct MeasuredRun
     QString text;
     SymbolRun::Position position;
     std::vector<int> underlined;
+    QFont font;
     int width;
 };
 
-int Advance(const QString &text, SymbolRun::Position position)
+using Runs = std::vector<MeasuredRun>;
+
+int Advance(const QString &text, const QFont &font)
 {
-    return QFontMetrics(SymbolFont(position)).horizontalAdvance(text);
+    return QFontMetrics(font).horizontalAdvance(text);
 }
 
-std::vector<MeasuredRun> MeasuredRuns(const PrefixedText &shown)
+Runs MeasuredRuns(const PrefixedText &shown, Scale scale = {})
 {
-    std::vector<MeasuredRun> runs;
+    Runs runs;
     // Where the run starts in `shown.text`: map letters stay one character
     // each, and only the "^" or "_" before an index is not drawn.
     qsizetype start = 0;
@@ -49,13 +74,14 @@ std::vector<MeasuredRun> MeasuredRuns(const PrefixedText &shown)
                 underlined.push_back(static_cast<int>(index - start));
         }
         start += run.text.size();
-        runs.push_back({run.text, run.position, std::move(underlined),
-                        Advance(run.text, run.position)});
+        QFont font = SymbolFont(run.position, scale);
+        const int width = Advance(run.text, font);
+        runs.push_back({run.text, run.position, std::move(underlined), std::move(font), width});
     }
     return runs;
 }
 
-int TotalWidth(const std::vector<MeasuredRun> &runs)
+int TotalWidth(const Runs &runs)
 {
     int total = 0;
     for (const MeasuredRun &run : runs)
@@ -66,22 +92,23 @@ int TotalWidth(const std::vector<MeasuredRun> &runs)
 // A normal run takes the dots into its own text, so it is measured with them.
 MeasuredRun CutRun(const MeasuredRun &run, qsizetype keep)
 {
-    MeasuredRun cut{run.text.left(keep), run.position, run.underlined, 0};
+    MeasuredRun cut{run.text.left(keep), run.position, run.underlined, run.font, 0};
     std::erase_if(cut.underlined, [keep](int index) { return index >= keep; });
     if (run.position == SymbolRun::Normal)
         cut.text += kEllipsis;
-    cut.width = Advance(cut.text, run.position);
+    cut.width = Advance(cut.text, cut.font);
     return cut;
 }
 
 MeasuredRun EllipsisRun()
 {
-    return {kEllipsis, SymbolRun::Normal, {}, Advance(kEllipsis, SymbolRun::Normal)};
+    const QFont font = SymbolFont(SymbolRun::Normal);
+    return {kEllipsis, SymbolRun::Normal, {}, font, Advance(kEllipsis, font)};
 }
 
 // Keeps the longest start of the runs that still fits `width` with "..."
 // after it; where not even "..." fits, "..." is all that remains.
-void ElideRuns(std::vector<MeasuredRun> &runs, int width)
+void ElideRuns(Runs &runs, int width)
 {
     int before = TotalWidth(runs);
     if (before <= width)
@@ -106,6 +133,74 @@ void ElideRuns(std::vector<MeasuredRun> &runs, int width)
     runs = {ellipsis};
 }
 
+// The place after the mantissa's first significant digit: a cut never
+// goes further back.
+qsizetype FirstSignificantEnd(const QString &line, const ValueNotation &value)
+{
+    qsizetype end = value.mantissaBegin;
+    for (qsizetype i = value.mantissaBegin; i < value.mantissaEnd; ++i) {
+        if (line[i] >= u'0' && line[i] <= u'9') {
+            end = i + 1;
+            if (line[i] != u'0')
+                break;
+        }
+    }
+    return end;
+}
+
+// The value's leading digits that fit, "...", and its whole power of ten.
+std::optional<Runs> CutMantissa(const QString &line, int width)
+{
+    const std::optional<ValueNotation> value = ParseValue(line);
+    if (!value || value->mantissaEnd == value->mantissaBegin || line.contains(u'&'))
+        return std::nullopt;
+    const QString power = line.mid(value->uncertaintyEnd);
+    const qsizetype shortest = FirstSignificantEnd(line, *value);
+    for (qsizetype keep = value->mantissaEnd; keep >= shortest; --keep) {
+        // never end on the decimal mark or between digit groups
+        const QChar last = line[keep - 1];
+        if (last < u'0' || last > u'9')
+            continue;
+        Runs runs = MeasuredRuns({line.left(keep) + kEllipsis + power, {}});
+        if (TotalWidth(runs) <= width)
+            return runs;
+    }
+    return std::nullopt;
+}
+
+// The line in the widest stretch, then the largest size, that fits.
+std::optional<Runs> Narrowed(const PrefixedText &shown, int width)
+{
+    for (int stretch = 99; stretch >= kNarrowestStretch; --stretch) {
+        Runs runs = MeasuredRuns(shown, {kNormalPixels, stretch});
+        if (TotalWidth(runs) <= width)
+            return runs;
+    }
+    for (int pixels = kNormalPixels - 1; pixels >= kSmallestPixels; --pixels) {
+        Runs runs = MeasuredRuns(shown, {pixels, kNarrowestStretch});
+        if (TotalWidth(runs) <= width)
+            return runs;
+    }
+    return std::nullopt;
+}
+
+Runs FitLine(const QString &line, int width, SymbolFit fit)
+{
+    const PrefixedText shown = ResolvePrefix(line);
+    Runs runs = MeasuredRuns(shown);
+    if (TotalWidth(runs) <= width)
+        return runs;
+    std::optional<Runs> fitted;
+    if (fit == SymbolFit::KeepPowerOfTen)
+        fitted = CutMantissa(line, width);
+    else if (fit == SymbolFit::Narrower)
+        fitted = Narrowed(shown, width);
+    if (fitted)
+        return std::move(*fitted);
+    ElideRuns(runs, width);
+    return runs;
+}
+
 int BaselineShift(SymbolRun::Position position, int ascent)
 {
     switch (position) {
@@ -119,14 +214,18 @@ int BaselineShift(SymbolRun::Position position, int ascent)
     return 0;
 }
 
-void PlaceLine(std::vector<SymbolPiece> &pieces, std::vector<MeasuredRun> runs, const QRect &cell,
-               int top)
+void PlaceLine(std::vector<SymbolPiece> &pieces, Runs runs, const QRect &cell, int top,
+               Qt::Alignment alignment)
 {
+    // A line drawn smaller keeps the baseline of the normal size, so that
+    // it stands in the cell like its neighbours.
     const int ascent = QFontMetrics(SymbolFont(SymbolRun::Normal)).ascent();
-    int x = cell.left() + (cell.width() - TotalWidth(runs)) / 2;
+    int x = cell.left();
+    if (alignment & Qt::AlignHCenter)
+        x += (cell.width() - TotalWidth(runs)) / 2;
     for (MeasuredRun &run : runs) {
         const QPoint baseline(x, top + ascent + BaselineShift(run.position, ascent));
-        pieces.push_back({std::move(run.text), SymbolFont(run.position), run.position, baseline,
+        pieces.push_back({std::move(run.text), std::move(run.font), run.position, baseline,
                           std::move(run.underlined)});
         x += run.width;
     }
@@ -134,17 +233,15 @@ void PlaceLine(std::vector<SymbolPiece> &pieces, std::vector<MeasuredRun> runs, 
 
 } // namespace
 
-std::vector<SymbolPiece> LayOutSymbolText(const QString &text, const QRect &cell)
+std::vector<SymbolPiece> LayOutSymbolText(const QString &text, const QRect &cell, SymbolFit fit,
+                                          Qt::Alignment alignment)
 {
     const int lineHeight = QFontMetrics(SymbolFont(SymbolRun::Normal)).height();
     std::vector<SymbolPiece> pieces;
     int top = cell.top();
     for (const QString &line : CellLines(text)) {
-        std::vector<MeasuredRun> runs = MeasuredRuns(ResolvePrefix(line));
-        if (!runs.empty()) {
-            ElideRuns(runs, cell.width());
-            PlaceLine(pieces, std::move(runs), cell, top);
-        }
+        if (!line.isEmpty())
+            PlaceLine(pieces, FitLine(line, cell.width(), fit), cell, top, alignment);
         top += lineHeight;
     }
     return pieces;

@@ -27,20 +27,41 @@ struct SymbolPiece
     bool operator==(const SymbolPiece &other) const = default;
 };
 
+// How a line too wide for its cell is made to fit.
+enum class SymbolFit {
+    // Cut at the end, "..." after what fits.
+    EndEllipsis,
+    // A value: cut inside the mantissa, so that its sign and its power of ten
+    // stay: the leading digits that fit (one significant digit at least),
+    // "...", then the whole power; the uncertainty goes with the cut digits.
+    // Anything else, or a power too wide even so, is cut at the end.
+    KeepPowerOfTen,
+    // A unit: the same font stretched narrower down to 85 %, then smaller
+    // down to 9 px (indices in proportion), before it is cut at the end.
+    Narrower,
+};
+
 // The symbol, value and dimension columns, drawn through the character map
 // in "Chemical_set" 13 px (10 pt), superscripts and subscripts in 9 px with
 // a dash for their minus sign. With a the ascent of the 13 px font, the
 // baseline of a line lies a below its top, a superscript's a / 3 higher and
 // a subscript's a / 4 lower. Lines as in LayOutText: split at line feeds,
 // from the top of the cell, ampersands resolved, tabs as spaces; each line
-// centred as a whole and, when too wide, cut so that it fits with "..." in
-// the normal font after it.
+// centred as a whole (or flush left) and, when too wide, fitted by `fit`.
 //   LayOutSymbolText("6,62607015·10^-34\n", cell)
 //     -> "6,62607015·10" 13 px on top + a, "–34" 9 px on top + a - a / 3
 //   LayOutSymbolText("ћ_0", cell)  -> "ε" 13 px on top + a, "0" 9 px on top + a + a / 4
 //   LayOutSymbolText("1,602·10^-19", cell as wide as "1,602...") -> "1,602..."
 //   LayOutSymbolText("10^-123456", cell as wide as "10", 9 px "–" and "...") -> "10", "–", "..."
-std::vector<SymbolPiece> LayOutSymbolText(const QString &text, const QRect &cell);
+//   LayOutSymbolText("5,29177210544(82)·10^-11", cell as wide as "5,2917721...·10", 9 px "–11",
+//                    KeepPowerOfTen) -> "5,2917721...·10", "–11"
+//   LayOutSymbolText("-2,00231930436092(36)", cell as wide as "-2,0023193...",
+//                    KeepPowerOfTen) -> "-2,0023193..."
+//   LayOutSymbolText("Дж·моль^-1·К^-1", cell 95 % as wide as the line, Narrower)
+//     -> the same runs, their fonts stretched to 95 %
+std::vector<SymbolPiece> LayOutSymbolText(const QString &text, const QRect &cell,
+                                          SymbolFit fit = SymbolFit::EndEllipsis,
+                                          Qt::Alignment alignment = Qt::AlignHCenter);
 
 // Draws the pieces in the painter's pen; clipping is the caller's.
 void DrawSymbolPieces(QPainter &painter, const std::vector<SymbolPiece> &pieces);

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
 #include "platform/StringGrid.h"
+#include "tables/Fonts.h"
 #include "tests/support/ModalHelpers.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TableFixtures.h"
@@ -42,6 +43,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The fonts the layout is measured in, before any window exists.
+    void initTestCase() { InstallFontSubstitutes(); }
     void init();
     void cleanup();
 
@@ -103,7 +106,15 @@ void TestMainWindow::layout_data()
     QTest::newRow("StringGrid1") << "StringGrid1" << QRect(0, 40, 705, 328) << "";
     QTest::newRow("Panel4") << "Panel4" << QRect(2, 369, 703, 24) << "";
     QTest::newRow("Label2") << "Label2" << QRect(3, 3, 165, 16) << "Количество констант:";
-    QTest::newRow("Label3") << "Label3" << QRect(177, 3, 48, 16) << "Label3";
+    // As wide as seven digits in its font, the most a table within the size
+    // limit can count; the entry line from 8 px after it to the bevel.
+    QFont countFont("MS Sans Serif");
+    countFont.setPixelSize(15);
+    countFont.setBold(true);
+    const int countWidth = QFontMetrics(countFont).horizontalAdvance("9999999");
+    QTest::newRow("Label3") << "Label3" << QRect(177, 3, countWidth, 16) << "Label3";
+    const int entryLeft = 177 + countWidth + 8;
+    QTest::newRow("Label4") << "Label4" << QRect(entryLeft, 4, 699 - entryLeft, 16) << "";
     QTest::newRow("SpeedButton7") << "SpeedButton7" << QRect(8, 402, 85, 22) << "Температуры";
     QTest::newRow("SpeedButton6") << "SpeedButton6" << QRect(100, 402, 85, 22) << "Система СИ";
     QTest::newRow("SpeedButton8") << "SpeedButton8" << QRect(192, 402, 85, 22) << "Калькулятор";
@@ -123,6 +134,7 @@ void TestMainWindow::layout()
         {"Label1", MainF->Label1},             {"Image1", MainF->Image1},
         {"StringGrid1", MainF->StringGrid1},   {"Panel4", MainF->Panel4},
         {"Label2", MainF->Label2},             {"Label3", MainF->Label3},
+        {"Label4", MainF->Label4},
         {"SpeedButton7", MainF->SpeedButton7}, {"SpeedButton6", MainF->SpeedButton6},
         {"SpeedButton8", MainF->SpeedButton8}, {"SpeedButton9", MainF->SpeedButton9},
         {"SpeedButton1", MainF->SpeedButton1}, {"SpeedButton2", MainF->SpeedButton2},

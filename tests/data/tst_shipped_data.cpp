@@ -1,5 +1,5 @@
 #include "tables/LoadCellTable.h"
-#include "tables/PlainNumber.h"
+#include "tables/ValueNotation.h"
 #include "tables/SymbolText.h"
 #include "tests/data/DecimalDigits.h"
 #include "tests/data/ValueSources.h"

@@ -1,4 +1,3 @@
-#include "tables/PlainNumber.h"
 #include "tables/SymbolText.h"
 
 #include <QTest>
@@ -41,8 +40,6 @@ private slots:
     void runs();
     void plainText_data();
     void plainText();
-    void plainNumber_data();
-    void plainNumber();
 };
 
 void SymbolTextTest::symbolChar_data()
@@ -163,51 +160,6 @@ void SymbolTextTest::plainText()
     QFETCH(QString, text);
     QFETCH(QString, plain);
     QCOMPARE(SymbolPlainText(text), plain);
-}
-
-void SymbolTextTest::plainNumber_data()
-{
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QChar>("separator");
-    QTest::addColumn<QString>("plain");
-
-    // The examples of PlainNumber.h.
-    QTest::newRow("h comma") << "6,62607015·10^-34" << QChar(u',') << "6,62607015E-34";
-    QTest::newRow("h point") << "6,62607015·10^-34" << QChar(u'.') << "6.62607015E-34";
-    QTest::newRow("c with LF") << "299792458\n" << QChar(u'.') << "299792458";
-    QTest::newRow("au grouped") << "149 597 870 700" << QChar(u',') << "149597870700";
-    QTest::newRow("negative") << "-2,00231930436092" << QChar(u'.') << "-2.00231930436092";
-    QTest::newRow("bare power") << "10^-6" << QChar(u'.') << "1E-6";
-    QTest::newRow("word") << "основная" << QChar(u',') << "";
-    QTest::newRow("power without exponent") << "1,5·10^" << QChar(u',') << "";
-
-    QTest::newRow("integer") << "683" << QChar(u',') << "683";
-    QTest::newRow("point in, comma out") << "9.80665" << QChar(u',') << "9,80665";
-    QTest::newRow("times sign") << "1,5×10^3" << QChar(u'.') << "1.5E3";
-    QTest::newRow("plus exponent") << "1·10^+3" << QChar(u'.') << "1E3";
-    QTest::newRow("plus sign") << "+5" << QChar(u'.') << "5";
-    QTest::newRow("trailing zeros kept") << "6,67430·10^-11" << QChar(u'.') << "6.67430E-11";
-    QTest::newRow("no-break spaces") << "96\u00A0485,332\u00A012" << QChar(u'.') << "96485.33212";
-    QTest::newRow("thin spaces") << "1\u2009000\u2009000" << QChar(u'.') << "1000000";
-    QTest::newRow("CR LF") << "42\r\n" << QChar(u'.') << "42";
-    QTest::newRow("empty") << "" << QChar(u'.') << "";
-    QTest::newRow("line feed only") << "\n" << QChar(u'.') << "";
-    QTest::newRow("sign only") << "-" << QChar(u'.') << "";
-    QTest::newRow("no integer part") << ",5" << QChar(u'.') << "";
-    QTest::newRow("no fraction") << "5," << QChar(u'.') << "";
-    QTest::newRow("two separators") << "1,2,3" << QChar(u'.') << "";
-    QTest::newRow("power without caret") << "1,5·10-3" << QChar(u'.') << "";
-    QTest::newRow("unit attached") << "1361 Вт" << QChar(u'.') << "";
-    QTest::newRow("inner line feed") << "1\n2" << QChar(u'.') << "";
-    QTest::newRow("symbol") << "m_e" << QChar(u'.') << "";
-}
-
-void SymbolTextTest::plainNumber()
-{
-    QFETCH(QString, value);
-    QFETCH(QChar, separator);
-    QFETCH(QString, plain);
-    QCOMPARE(PlainNumber(value, separator), plain);
 }
 
 QTEST_GUILESS_MAIN(SymbolTextTest)
