@@ -57,8 +57,8 @@ enum class SymbolFit {
 //                    KeepPowerOfTen) -> "5,2917721...·10", "–11"
 //   LayOutSymbolText("-2,00231930436092(36)", cell as wide as "-2,0023193...",
 //                    KeepPowerOfTen) -> "-2,0023193..."
-//   LayOutSymbolText("Дж·моль^-1·К^-1", cell 95 % as wide as the line, Narrower)
-//     -> the same runs, their fonts stretched to 95 %
+//   LayOutSymbolText("Дж·моль^-1·К^-1", cell a little narrower than the line, Narrower)
+//     -> the same runs in the widest stretch that fits
 std::vector<SymbolPiece> LayOutSymbolText(const QString &text, const QRect &cell,
                                           SymbolFit fit = SymbolFit::EndEllipsis,
                                           Qt::Alignment alignment = Qt::AlignHCenter);

@@ -62,6 +62,8 @@ private slots:
     void switchingProgramsDoesNotReload();
     void outsideProgramsAndHelp();
     void exitEndsTheProgram();
+    void entryLineFollowsTheCurrentRow();
+    void longEntryLineIsCutAndWholeInItsTooltip();
     void readsTablesBesideTheExecutable();
 
 private:
@@ -322,6 +324,66 @@ void TestMainWindow::exitEndsTheProgram()
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!timedOut);
     QVERIFY(!MainF->isVisible());
+}
+
+void TestMainWindow::entryLineFollowsTheCurrentRow()
+{
+    WriteTable(TablePath(), {"Гравитационная постоянная", "", "G", "6,67430(15)·10^-11",
+                             "м^3·кг^-1·с^-2", "Скорость света", "в вакууме", "c", "299792458",
+                             "м·с^-1", "Постоянная Планка", "", "h", "6,62607015·10^-34", "Дж·с"});
+    MainF->show();
+    StringGrid *grid = MainF->StringGrid1;
+    const QString g = "G = 6,67430(15)·10^-11 м^3·кг^-1·с^-2   отн. погр. 2,2·10^-5";
+    const QString c = "c = 299792458 м·с^-1";
+    const QString h = "h = 6,62607015·10^-34 Дж·с";
+    QCOMPARE(MainF->Label4->Text(), g);
+    QCOMPARE(MainF->Label4->toolTip(), QString("G = 6,67430(15)·10⁻¹¹ м³·кг⁻¹·с⁻²   отн. погр. 2,2·10⁻⁵"));
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(MainF->Label4->Text(), c);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 3)).center());
+    QCOMPARE(MainF->Label4->Text(), h);
+    for (const QChar letter : QString("Гра")) {
+        // QTest types Latin letters only
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+        QCoreApplication::sendEvent(grid, &press);
+    }
+    QCOMPARE(grid->Row(), 1);
+    QCOMPARE(MainF->Label4->Text(), g);
+
+    grid->selectRow(3);
+    QCOMPARE(grid->Row(), 4);
+    QCOMPARE(MainF->Label4->Text(), QString());
+    QVERIFY(MainF->Label4->toolTip().isEmpty());
+
+    // Shown again after a visit to a sub-window, with what the file holds now.
+    WriteTable(TablePath(), {"a", "", "b", "1", "", "a", "", "b", "2", "", "a", "", "b", "3", "",
+                             "Элементарный заряд", "", "e", "1,602176634·10^-19", "Кл"});
+    WhenShown(AboutF, [] { AboutF->close(); });
+    QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(grid->Row(), 4);
+    QCOMPARE(MainF->Label4->Text(), QString("e = 1,602176634·10^-19 Кл"));
+}
+
+void TestMainWindow::longEntryLineIsCutAndWholeInItsTooltip()
+{
+    const QString unit = QString("м·").repeated(45) + "с";
+    WriteTable(TablePath(), {"Длинная", "", "L", "1,5(3)", unit});
+    MainF->show();
+
+    SymbolLabel *line = MainF->Label4;
+    QCOMPARE(line->Text(), "L = 1,5(3) " + unit + "   отн. погр. 2,0·10^-1");
+    QCOMPARE(line->toolTip(), line->Text().replace("^-1", "⁻¹"));
+    const QImage drawn = line->grab().toImage();
+    int inkRight = -1;
+    for (int x = 0; x < drawn.width(); ++x)
+        for (int y = 0; y < drawn.height(); ++y)
+            if (qGray(drawn.pixel(x, y)) < 128)
+                inkRight = x;
+    // cut with dots before the panel's edge, not clipped by it
+    QVERIFY2(inkRight > drawn.width() - 40 && inkRight < drawn.width() - 1,
+             qPrintable(QString::number(inkRight)));
 }
 
 void TestMainWindow::readsTablesBesideTheExecutable()

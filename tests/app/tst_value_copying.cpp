@@ -28,6 +28,7 @@ const QStringList kTable{
     "g-фактор электрона", "", "g_e", "-2,00231930436092", "",
     "Постоянная", "без значения", "X", "—", "",
     "Постоянная", "без значения", "Y", "", "",
+    "Гравитационная постоянная", "", "G", "6,67430(15)·10^-11", "м^3·кг^-1·с^-2",
 };
 
 } // namespace
@@ -56,7 +57,7 @@ void ValueCopyingTest::initTestCase()
     m_program.emplace(m_dir.path());
     MainF->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainF));
-    QCOMPARE(MainF->EntryCount, 5);
+    QCOMPARE(MainF->EntryCount, 6);
 }
 
 void ValueCopyingTest::cleanupTestCase()
@@ -77,6 +78,8 @@ void ValueCopyingTest::copyValue_data()
     QTest::newRow("negative with '.'") << '.' << 3 << "-2.00231930436092";
     QTest::newRow("a dash is no number") << ',' << 4 << "";
     QTest::newRow("empty value") << '.' << 5 << "";
+    QTest::newRow("uncertainty left out, ','") << ',' << 6 << "6,67430E-11";
+    QTest::newRow("uncertainty left out, '.'") << '.' << 6 << "6.67430E-11";
 }
 
 void ValueCopyingTest::copyValue()

@@ -1,3 +1,6 @@
+#include "tables/CellPainter.h"
+#include "tables/ColumnWidths.h"
+#include "tables/Fonts.h"
 #include "tables/LoadCellTable.h"
 #include "tables/ValueNotation.h"
 #include "tables/SymbolText.h"
@@ -177,6 +180,7 @@ private slots:
     void wordsAreOneScript();
     void mainValuesAreNumbers();
     void namesFitTheirColumns();
+    void valuesKeepTheirPowerUnitsStayWhole();
     void subscriptsAreNotRussian();
     void drawnSubscripts_data();
     void drawnSubscripts();
@@ -410,6 +414,47 @@ void ShippedDataTest::namesFitTheirColumns()
             const int width = metrics.horizontalAdvance(text);
             QVERIFY2(width <= room[col], qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(width)));
         }
+    }
+}
+
+// At the default window size, as the painter draws them in the cells it
+// really gets (each column less its grid line).
+void ShippedDataTest::valuesKeepTheirPowerUnitsStayWhole()
+{
+    InstallFontSubstitutes();
+    const auto main = MainColumnWidths(705);
+    const auto si = SiColumnWidths(536);
+    const auto drawn = [](const CellPicture &picture) {
+        QString text;
+        for (const SymbolPiece &piece : picture.symbols)
+            text += piece.text;
+        return text;
+    };
+    const auto cell = [](int width) { return QRect(0, 0, width - 1, 24 - 1); };
+    const auto whole = [&](const QString &text) {
+        return drawn(LayOutCell(QRect(0, 0, 1000, 23), 3, 1, false, text, GridVariant::PhysicalValues));
+    };
+
+    for (int row = 1; row <= std::min(m_main.entries, kMainEntryRows); ++row) {
+        const QString value = m_main.grid.Cell(3, row);
+        const std::optional<ValueNotation> number = ParseValue(value);
+        QVERIFY2(number, qPrintable(value));
+        const QString shown = drawn(LayOutCell(cell(main[3]), 3, row, false, value,
+                                               GridVariant::PhysicalValues));
+        const QString power = whole(Text(value).mid(number->uncertaintyEnd));
+        QVERIFY2(shown.endsWith(power), qPrintable(value + " drawn " + shown));
+        QVERIFY2(shown.startsWith(number->negative ? "-" : "") && shown.size() > power.size(),
+                 qPrintable(value + " drawn " + shown));
+
+        const QString unit = m_main.grid.Cell(4, row);
+        const QString unitShown = drawn(LayOutCell(cell(main[4]), 4, row, false, unit,
+                                                   GridVariant::PhysicalValues));
+        QVERIFY2(unitShown == whole(unit), qPrintable(unit + " drawn " + unitShown));
+    }
+    for (int row = 1; row <= std::min(m_si.entries, kSiEntryRows); ++row) {
+        const QString unit = m_si.grid.Cell(3, row);
+        const QString unitShown = drawn(LayOutCell(cell(si[3]), 3, row, false, unit, GridVariant::Si));
+        QVERIFY2(unitShown == whole(unit), qPrintable(unit + " drawn " + unitShown));
     }
 }
 

@@ -44,6 +44,8 @@ private slots:
     void layOutText();
     void layOutCell_data();
     void layOutCell();
+    void fitsByColumn_data();
+    void fitsByColumn();
 };
 
 void CellPainterTest::resolvePrefix_data()
@@ -259,6 +261,54 @@ void CellPainterTest::layOutCell()
     QCOMPARE(line.font.bold(), bold);
     QCOMPARE(line.alignment, alignment);
     QCOMPARE(line.rect.topLeft(), rect.topLeft());
+}
+
+// Too wide for their cells: values keep their power of ten, units narrow,
+// everything else is cut at the end.
+void CellPainterTest::fitsByColumn_data()
+{
+    QTest::addColumn<GridVariant>("variant");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("shown");
+
+    QFont normal("Chemical_set");
+    normal.setPixelSize(13);
+    QFont index = normal;
+    index.setPixelSize(9);
+    const auto width = [](const QFont &font, const QString &text) {
+        return QFontMetrics(font).horizontalAdvance(text);
+    };
+    const auto physical = GridVariant::PhysicalValues;
+    const auto si = GridVariant::Si;
+    const QString value = "5,29177210544(82)·10^-11\n";
+    const int valueWidth = width(normal, "5,29...·10") + width(index, "–11");
+    const QString unit = "Дж·моль^-1·К^-1\n";
+    const int unitWidth = (width(normal, "Дж·моль·К") + width(index, "–1–1")) * 9 / 10;
+
+    QTest::newRow("physical value") << physical << 3 << value << valueWidth << "5,29...·10–11";
+    QTest::newRow("physical unit") << physical << 4 << unit << unitWidth << "Дж·моль–1·К–1";
+    QTest::newRow("physical symbol") << physical << 2 << value << width(normal, "5,2917...")
+                                     << "5,2917...";
+    QTest::newRow("physical unit as a symbol") << physical << 2 << unit << unitWidth << "Дж·моль–1...";
+    QTest::newRow("si unit") << si << 3 << unit << unitWidth << "Дж·моль–1·К–1";
+    QTest::newRow("si value as a symbol") << si << 2 << value << width(normal, "5,2917...")
+                                          << "5,2917...";
+}
+
+void CellPainterTest::fitsByColumn()
+{
+    QFETCH(GridVariant, variant);
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, shown);
+
+    QString drawn;
+    for (const SymbolPiece &piece : LayOutCell({0, 0, width, 23}, col, 1, false, text, variant).symbols)
+        drawn += piece.text;
+    QCOMPARE(drawn, shown);
 }
 
 QTEST_MAIN(CellPainterTest)

@@ -27,6 +27,7 @@ void CopyTextTest::cellAsText_data()
     QTest::newRow("name Greek stand-in kept") << "Ђ\n" << 0 << "Ђ";
     QTest::newRow("dimension superscripts") << "м^3·кг^-1\n" << 4 << "м³·кг⁻¹";
     QTest::newRow("value exponent") << "6,62607015·10^-34\n" << 3 << "6,62607015·10⁻³⁴";
+    QTest::newRow("value with its uncertainty") << "6,67430(15)·10^-11\n" << 3 << "6,67430(15)·10⁻¹¹";
     QTest::newRow("symbol Greek subscript") << "R_Џ" << 2 << "R_∞";
     QTest::newRow("symbol Greek letter") << "Ћ\n" << 2 << "ħ";
     QTest::newRow("fraction exponent stays marked") << "2^1/2" << 3 << "2^1/2";

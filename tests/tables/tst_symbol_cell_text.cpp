@@ -1,6 +1,8 @@
 #include "tables/SymbolCellText.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 #include <map>
@@ -52,6 +54,47 @@ QList<int> ToList(const std::vector<int> &indexes)
 
 const QRect kWideCell(10, 20, 300, 24);
 
+// The pieces of one line as the layOut rows describe them.
+QString DescribeLine(const std::vector<SymbolPiece> &pieces)
+{
+    QStringList described;
+    for (const SymbolPiece &piece : pieces)
+        described << Marker(piece.position) + piece.text;
+    return described.join(u'|');
+}
+
+// Ink of `pieces` drawn black on white in an image `width` wide.
+QImage Render(const std::vector<SymbolPiece> &pieces, int width)
+{
+    QImage image(width, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    DrawSymbolPieces(painter, pieces);
+    return image;
+}
+
+// The smallest rectangle holding all ink.
+QRect InkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The rightmost column with ink; -1 for none.
+int RightmostInk(const QImage &image)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return x;
+    return -1;
+}
+
 } // namespace
 
 // Pieces are described as one string: "|" between pieces of a line, a line
@@ -66,6 +109,11 @@ private slots:
     void layOut();
     void ampersands_data();
     void ampersands();
+    void keepsThePowerOfTen_data();
+    void keepsThePowerOfTen();
+    void narrowsAUnit_data();
+    void narrowsAUnit();
+    void flushLeft();
 };
 
 void SymbolCellTextTest::layOut_data()
@@ -215,3 +263,171 @@ void SymbolCellTextTest::ampersands()
 
 QTEST_MAIN(SymbolCellTextTest)
 #include "tst_symbol_cell_text.moc"
+
+void SymbolCellTextTest::keepsThePowerOfTen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("drawn");
+
+    const int wide = kWideCell.width();
+    QTest::newRow("fits") << "6,67430(15)·10^-11\n" << wide << "6,67430(15)·10|^–11";
+    QTest::newRow("cut mantissa") << "5,29177210544(82)·10^-11"
+                                  << Normal("5,2917721...·10") + Index("–11")
+                                  << "5,2917721...·10|^–11";
+    QTest::newRow("a pixel less cuts a digit more")
+        << "5,29177210544(82)·10^-11" << Normal("5,2917721...·10") + Index("–11") - 1
+        << "5,291772...·10|^–11";
+    QTest::newRow("negative, no power") << "-2,00231930436092(36)" << Normal("-2,0023193...")
+                                        << "-2,0023193...";
+    QTest::newRow("no power") << "137,035999177(21)" << Normal("137,0359...") << "137,0359...";
+    // Every digit would fit, the uncertainty not: it goes, and says so.
+    QTest::newRow("uncertainty goes with the cut")
+        << "6,67430(15)·10^-11" << Normal("6,67430...·10") + Index("–11")
+        << "6,67430...·10|^–11";
+    QTest::newRow("E exponent stays plain") << "6,67430(15)E-11" << Normal("6,674...E-11")
+                                            << "6,674...E-11";
+    QTest::newRow("positive power") << "1,416784(16)·10^32" << Normal("1,41...·10") + Index("32")
+                                    << "1,41...·10|^32";
+    QTest::newRow("superscript digits written in") << "1,23456789·10⁻¹¹"
+                                                   << Normal("1,2...·10⁻¹¹") << "1,2...·10⁻¹¹";
+    QTest::newRow("never ends on the decimal mark") << "7,12·10^-3"
+                                                    << Normal("7,...·10") + Index("–3")
+                                                    << "7...·10|^–3";
+    QTest::newRow("one significant digit stays") << "0,00051099895(16)"
+                                                 << Normal("0,0005...") << "0,0005...";
+    QTest::newRow("less than one significant digit: cut at the end")
+        << "0,00051099895(16)" << Normal("0,0005...") - 1 << "0,000...";
+    QTest::newRow("power too wide: cut at the end")
+        << "1,5·10^-123456" << Normal("1,5·10") + Index("–12") + Normal("...")
+        << "1,5·10|^–12|...";
+    QTest::newRow("bare power: cut at the end") << "10^-123456"
+                                                << Normal("10") + Index("–") + Normal("...")
+                                                << "10|^–|...";
+    QTest::newRow("no number: cut at the end") << "Постоянная" << Normal("Пост...") << "Пост...";
+    QTest::newRow("value with a word: cut at the end") << "1361 Вт·м^-2" << Normal("1361 Вт...")
+                                                       << "1361 Вт...";
+}
+
+void SymbolCellTextTest::keepsThePowerOfTen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, drawn);
+
+    const QRect cell(0, 0, width, 24);
+    const std::vector<SymbolPiece> pieces = LayOutSymbolText(text, cell, SymbolFit::KeepPowerOfTen);
+    QCOMPARE(DescribeLine(pieces), drawn);
+    for (const SymbolPiece &piece : pieces)
+        QCOMPARE(piece.font.pixelSize(), piece.position == SymbolRun::Normal ? 13 : 9);
+
+    // Drawn, the cut is what its text shows when it fits, and it fits. (An
+    // index cut at the end has no markup of its own to compare with.)
+    if (drawn.contains("|..."))
+        return;
+    QString shown = drawn;
+    shown.replace("|^", "^").replace("|_", "_").replace("–", "-");
+    const QImage cut = Render(pieces, width + 40);
+    const QImage expected = Render(LayOutSymbolText(shown, QRect(0, 0, width + 40, 24)), width + 40);
+    QCOMPARE(cut.copy(InkBox(cut)), expected.copy(InkBox(expected)));
+    QVERIFY(RightmostInk(cut) < width);
+}
+
+void SymbolCellTextTest::narrowsAUnit_data()
+{
+    QTest::addColumn<QString>("text");
+    // Width of the cell against that of the whole line drawn normally, in %.
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("whole");
+
+    const QString unit = "Дж·моль^-1·К^-1";
+    QTest::newRow("fits") << unit << 100 << true;
+    QTest::newRow("a little too wide: narrower") << unit << 95 << true;
+    QTest::newRow("as narrow as it goes") << unit << 86 << true;
+    QTest::newRow("narrower and smaller") << unit << 75 << true;
+    QTest::newRow("much smaller") << unit << 65 << true;
+    QTest::newRow("too wide even so: cut at the end") << unit << 40 << false;
+    QTest::newRow("a second line narrowed alone") << "м\n" + unit << 90 << true;
+}
+
+void SymbolCellTextTest::narrowsAUnit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, percent);
+    QFETCH(bool, whole);
+
+    const QString last = text.section('\n', -1);
+    const std::vector<SymbolPiece> natural = LayOutSymbolText(last, kWideCell);
+    int naturalWidth = 0;
+    for (const SymbolPiece &piece : natural)
+        naturalWidth += Width(piece);
+    const int width = naturalWidth * percent / 100;
+    const QRect cell(0, 0, width, 48);
+    std::vector<SymbolPiece> pieces = LayOutSymbolText(text, cell, SymbolFit::Narrower);
+    // Only the last line is too wide.
+    const QFontMetrics metrics(SymbolFont(13));
+    const auto lineOf = [&](const SymbolPiece &piece) {
+        return (piece.baseline.y() - metrics.ascent() + metrics.height() / 2) / metrics.height();
+    };
+    const int lastLine = int(text.count('\n'));
+    std::erase_if(pieces, [&](const SymbolPiece &piece) { return lineOf(piece) != lastLine; });
+
+    QStringList texts;
+    int total = 0;
+    for (const SymbolPiece &piece : pieces) {
+        texts << piece.text;
+        total += Width(piece);
+    }
+    const QFont normal = pieces.front().font;
+    if (!whole) {
+        QVERIFY2(texts.join("").endsWith("..."), qPrintable(texts.join("|")));
+        QCOMPARE(normal.pixelSize(), 13);
+        return;
+    }
+    QStringList naturalTexts;
+    for (const SymbolPiece &piece : natural)
+        naturalTexts << piece.text;
+    QCOMPARE(texts, naturalTexts);
+    QVERIFY2(total <= width, qPrintable(QString("%1 > %2").arg(total).arg(width)));
+
+    // The widest stretch, then the largest size, that fits; indices keep
+    // their size against the text.
+    const int stretch = normal.stretch() == 0 ? 100 : normal.stretch();
+    QVERIFY(stretch >= 85 && normal.pixelSize() >= 9 && normal.pixelSize() <= 13);
+    QVERIFY(normal.pixelSize() == 13 || stretch == 85);
+    for (const SymbolPiece &piece : pieces) {
+        const int expected = piece.position == SymbolRun::Normal
+                                 ? normal.pixelSize()
+                                 : (normal.pixelSize() * 9 + 6) / 13;
+        QCOMPARE(piece.font.pixelSize(), expected);
+    }
+    if (percent >= 100) {
+        QCOMPARE(stretch, 100);
+        return;
+    }
+    const auto widthAt = [&](int pixels, int atStretch) {
+        int sum = 0;
+        for (const SymbolPiece &piece : pieces) {
+            QFont font = piece.font;
+            font.setPixelSize(piece.position == SymbolRun::Normal ? pixels : (pixels * 9 + 6) / 13);
+            font.setStretch(atStretch);
+            sum += QFontMetrics(font).horizontalAdvance(piece.text);
+        }
+        return sum;
+    };
+    if (normal.pixelSize() < 13)
+        QVERIFY(widthAt(normal.pixelSize() + 1, 85) > width);
+    else
+        QVERIFY(widthAt(13, stretch + 1) > width);
+
+    // Drawn, the narrowed line stays inside its cell.
+    QVERIFY(RightmostInk(Render(pieces, width + 40)) < width);
+}
+
+void SymbolCellTextTest::flushLeft()
+{
+    const std::vector<SymbolPiece> pieces =
+        LayOutSymbolText("G = 6,67430(15)·10^-11", kWideCell, SymbolFit::EndEllipsis, Qt::AlignLeft);
+    QCOMPARE(pieces.front().baseline.x(), kWideCell.left());
+    QCOMPARE(DescribeLine(pieces), QString("G = 6,67430(15)·10|^–11"));
+}
