@@ -66,6 +66,16 @@ public:
             return {};
         return m_cells[static_cast<size_t>(row) * m_cols + col];
     }
+    void ClearFrom(int col, int row)
+    {
+        for (int r = std::max(row, 1); r < m_rows; ++r) {
+            for (int c = r == row ? col : 0; c < m_cols; ++c)
+                m_cells[static_cast<size_t>(r) * m_cols + c].clear();
+        }
+        if (row < m_rows)
+            emit dataChanged(index(std::max(row, 1) - 1, 0), index(m_rows - 2, m_cols - 1),
+                             {Qt::DisplayRole});
+    }
     void SetCell(int col, int row, const QString &text)
     {
         if (!Contains(col, row))
@@ -230,6 +240,11 @@ QString StringGrid::Cell(int col, int row) const
 void StringGrid::SetCell(int col, int row, const QString &text)
 {
     m_model->SetCell(col, row, text);
+}
+
+void StringGrid::ClearFrom(int col, int row)
+{
+    m_model->ClearFrom(col, row);
 }
 
 void StringGrid::SetColWidth(int col, int width)

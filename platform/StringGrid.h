@@ -37,6 +37,7 @@ public:
     int RowCount() const override;
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString &text) override;
+    void ClearFrom(int col, int row) override;
     void SetColWidth(int col, int width);
 
     void SetDrawCell(DrawCellHandler handler);

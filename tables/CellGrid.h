@@ -14,6 +14,8 @@ public:
     // Rows including the heading row; cells below the last one are not kept.
     virtual int RowCount() const = 0;
     virtual void SetCell(int col, int row, const QString &text) = 0;
+    // Empties the cell at `col`, `row` and every one after it, row by row.
+    virtual void ClearFrom(int col, int row) = 0;
 };
 
 } // namespace velmora

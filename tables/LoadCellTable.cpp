@@ -2,16 +2,11 @@
 
 #include "tables/CellGrid.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QStringDecoder>
 #include <QtDebug>
 
-#include <cerrno>
-#include <memory>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
+#include <vector>
 
 namespace velmora {
 
@@ -19,117 +14,198 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
-// Opens for reading only a regular file; O_NONBLOCK keeps a FIFO of that name
-// from hanging the program in open().
-int OpenRegularFile(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-}
-
-// Hands out the file's bytes with every CR dropped, up to a Ctrl-Z.
-class TextModeReader
+// Hands a Windows-1251 file's bytes out in pieces as one read takes them:
+// CRs dropped, up to a Ctrl-Z, each piece ending after a line feed or at
+// kMaxCellRead bytes.
+class BytePieces
 {
 public:
-    explicit TextModeReader(int fd) : m_fd(fd) {}
+    explicit BytePieces(const QByteArray &bytes) : m_at(bytes.cbegin()), m_end(bytes.cend()) {}
 
-    // Reads the next piece, ending after a line feed or at kMaxCellRead
-    // characters, into `out`; returns its length, 0 at the end of the text.
-    int ReadPiece(char *out)
+    // The next piece, empty at the end of the text.
+    QByteArrayView Next()
     {
         int length = 0;
-        while (length < kMaxCellRead && !m_ended) {
-            if (m_pos == m_len && !Fill())
-                break;
-            const char c = m_buffer[m_pos++];
+        while (length < kMaxCellRead && m_at != m_end) {
+            const char c = *m_at++;
             if (c == '\r')
                 continue;
             if (c == kCtrlZ) {
-                m_ended = true;
+                m_at = m_end;
                 break;
             }
-            out[length++] = c;
+            m_piece[length++] = c;
             if (c == '\n')
                 break;
         }
-        return length;
+        return QByteArrayView(m_piece, length);
     }
-
-    bool Failed() const { return m_failed; }
 
 private:
-    bool Fill()
-    {
-        if (m_ended)
-            return false;
-        ssize_t got;
-        do {
-            got = ::read(m_fd, m_buffer, sizeof m_buffer);
-        } while (got < 0 && errno == EINTR);
-        if (got <= 0) {
-            m_failed = got < 0;
-            m_ended = true;
-            return false;
-        }
-        m_pos = 0;
-        m_len = got;
-        return true;
-    }
-
-    int m_fd;
-    char m_buffer[64 * 1024];
-    ssize_t m_pos = 0;
-    ssize_t m_len = 0;
-    bool m_ended = false;
-    bool m_failed = false;
+    QByteArray::const_iterator m_at;
+    QByteArray::const_iterator m_end;
+    char m_piece[kMaxCellRead];
 };
 
-QString DecodeCell(QStringDecoder &decoder, QByteArrayView bytes)
+// The same on decoded text, counting characters (code points), so that a
+// piece never splits one.
+class CharPieces
 {
-    if (decoder.isValid())
-        return decoder.decode(bytes);
-    return QString::fromLatin1(bytes.data(), bytes.size());
+public:
+    explicit CharPieces(const QString &text) : m_text(text) {}
+
+    QStringView Next()
+    {
+        m_piece.clear();
+        int characters = 0;
+        while (characters < kMaxCellRead && m_at < m_text.size()) {
+            const QChar c = m_text[m_at++];
+            if (c == u'\r')
+                continue;
+            if (c == QChar(kCtrlZ)) {
+                m_at = m_text.size();
+                break;
+            }
+            m_piece += c;
+            if (c.isHighSurrogate() && m_at < m_text.size() && m_text[m_at].isLowSurrogate())
+                m_piece += m_text[m_at++];
+            ++characters;
+            if (c == u'\n')
+                break;
+        }
+        return m_piece;
+    }
+
+private:
+    const QString &m_text;
+    qsizetype m_at = 0;
+    QString m_piece;
+};
+
+// A cell's text ends at a NUL; the rest of its read is lost with it.
+template <class Piece>
+Piece BeforeNul(Piece piece)
+{
+    const qsizetype nul = piece.indexOf(decltype(piece.front())(0));
+    return nul < 0 ? piece : piece.first(nul);
+}
+
+bool AllAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// Every decoder here is stateless, so that a sequence cut short at the end
+// shows as U+FFFD rather than vanishing.
+QString Decode(QByteArrayView bytes, QStringDecoder::Encoding encoding)
+{
+    return QStringDecoder(encoding, QStringDecoder::Flag::Stateless).decode(bytes);
+}
+
+bool IsUtf8(QByteArrayView bytes)
+{
+    // A Windows-1251 table fails within its first block; look at that first.
+    constexpr qsizetype kBlock = 64 * 1024;
+    // (decode() converts only when its result is taken as a string)
+    QStringDecoder firstBlock(QStringDecoder::Utf8);
+    const QString start = firstBlock.decode(bytes.first(std::min(kBlock, bytes.size())));
+    if (firstBlock.hasError())
+        return false;
+    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = whole.decode(bytes);
+    return !whole.hasError();
+}
+
+QByteArrayView BeforeCtrlZ(const QByteArray &bytes)
+{
+    const qsizetype ctrlZ = bytes.indexOf(kCtrlZ);
+    return QByteArrayView(bytes).first(ctrlZ < 0 ? bytes.size() : ctrlZ);
+}
+
+// The visible cells, in file order, and how many cells the file holds.
+struct Poured
+{
+    std::vector<QString> cells;
+    qint64 count = 0;
+};
+
+template <class Pieces, class Decode>
+Poured Pour(Pieces pieces, qsizetype visible, Decode decode)
+{
+    Poured poured;
+    while (true) {
+        const auto piece = pieces.Next();
+        if (piece.isEmpty())
+            break;
+        if (qsizetype(poured.cells.size()) < visible)
+            poured.cells.push_back(decode(BeforeNul(piece)));
+        ++poured.count;
+    }
+    return poured;
+}
+
+Poured PourBytes(const QByteArray &bytes, qsizetype visible)
+{
+    QStringDecoder decoder("windows-1251", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        qWarning("No Windows-1251 codec: table cells are shown as Latin-1");
+    return Pour(BytePieces(bytes), visible, [&decoder](QByteArrayView piece) {
+        return decoder.isValid() ? QString(decoder.decode(piece)) : QString::fromLatin1(piece);
+    });
+}
+
+Poured PourText(const QString &text, qsizetype visible)
+{
+    return Pour(CharPieces(text), visible, [](QStringView piece) { return piece.toString(); });
 }
 
 } // namespace
 
+TableEncoding DetectTableEncoding(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return TableEncoding::Utf8;
+    if (bytes.startsWith("\xFF\xFE"))
+        return TableEncoding::Utf16Le;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TableEncoding::Utf16Be;
+    const QByteArrayView text = BeforeCtrlZ(bytes);
+    if (!AllAscii(text) && IsUtf8(text))
+        return TableEncoding::Utf8;
+    return TableEncoding::Windows1251;
+}
+
 LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns)
 {
     LoadedTable result;
-    const int fd = OpenRegularFile(path);
-    if (fd < 0)
+    const FileBytes file = ReadRegularFile(path, kMaxTableBytes);
+    result.result = file.result;
+    if (file.result != FileRead::Read)
         return result;
 
-    QStringDecoder decoder("windows-1251", QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid())
-        qWarning("No Windows-1251 codec: table cells are shown as Latin-1");
-
-    auto reader = std::make_unique<TextModeReader>(fd);
-    const int rows = grid.RowCount();
-    char piece[kMaxCellRead];
-    int col = 0;
-    int row = 1;
-    while (const int length = reader->ReadPiece(piece)) {
-        // The cell's text ends at a NUL; the rest of the read is lost with it.
-        if (row < rows)
-            grid.SetCell(col, row, DecodeCell(decoder, QByteArrayView(piece, qstrnlen(piece, length))));
-        if (++col >= columns) {
-            col = 0;
-            ++row;
-        }
+    const qsizetype visible = qsizetype(std::max(grid.RowCount() - 1, 0)) * columns;
+    Poured poured;
+    switch (DetectTableEncoding(file.bytes)) {
+    case TableEncoding::Windows1251:
+        poured = PourBytes(file.bytes, visible);
+        break;
+    // The decoders take a byte-order mark off.
+    case TableEncoding::Utf8:
+        poured = PourText(Decode(BeforeCtrlZ(file.bytes), QStringDecoder::Utf8), visible);
+        break;
+    case TableEncoding::Utf16Le:
+        poured = PourText(Decode(file.bytes, QStringDecoder::Utf16LE), visible);
+        break;
+    case TableEncoding::Utf16Be:
+        poured = PourText(Decode(file.bytes, QStringDecoder::Utf16BE), visible);
+        break;
     }
-    result.readable = !reader->Failed();
-    result.nextRow = result.readable ? row : 1;
-    ::close(fd);
+
+    for (qsizetype i = 0; i < qsizetype(poured.cells.size()); ++i)
+        grid.SetCell(int(i % columns), int(i / columns + 1), poured.cells[size_t(i)]);
+    if (poured.count < visible)
+        grid.ClearFrom(int(poured.count % columns), int(poured.count / columns + 1));
+    result.nextRow = int(poured.count / columns + 1);
     return result;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tables/RegularFile.h"
+
+#include <QByteArray>
 #include <QString>
 
 namespace velmora {
@@ -11,21 +14,40 @@ struct LoadedTable
     // Row in which loading stopped: the next cell would have gone there, so
     // nextRow - 1 rows are complete.
     int nextRow = 1;
-    // False when the file is missing, is not a regular file or failed to read.
-    bool readable = false;
+    // Unreadable when the file is missing, is not a regular file or failed
+    // to read; TooLarge past kMaxTableBytes.
+    FileRead result = FileRead::Unreadable;
 };
 
 // Pours a table file into `grid`, one line a cell, row by row from row 1.
-// The file is Windows-1251 text: every CR is dropped, Ctrl-Z ends the file,
-// a read takes at most 99 characters and ends after a line feed, which stays
-// in the cell, and a NUL ends the cell's text there. Nothing is cleared first.
+// Every CR is dropped, Ctrl-Z ends the file, a read takes at most 99
+// characters and ends after a line feed, which stays in the cell, and a NUL
+// ends the cell's text there. The cells after the last one written are
+// emptied, so a shorter file leaves nothing of a longer one behind.
 // A file of the lines "a", "b", "c" into 2 columns:
-//   cells (0,1) "a\n", (1,1) "b\n", (0,2) "c\n"; nextRow 2.
+//   cells (0,1) "a\n", (1,1) "b\n", (0,2) "c\n"; (1,2) on emptied; nextRow 2.
 // A 120-character line becomes a cell of 99 characters and one of 21 plus
-// the line feed. An unreadable file leaves the grid alone: nextRow 1.
+// the line feed. A file that cannot be read, or is too large, leaves the
+// grid alone: nextRow 1.
+// The text is Windows-1251, unless the file starts with a byte-order mark
+// of UTF-8, UTF-16 LE or BE, or is valid UTF-8 with bytes beyond ASCII;
+// then the rules count decoded characters, not bytes.
 LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns);
 
 // The longest piece one read takes, as the old 100-byte buffer allowed.
 inline constexpr int kMaxCellRead = 99;
+
+// A table needs a few dozen KB; a file past this is not read at all.
+inline constexpr qint64 kMaxTableBytes = 16 * 1024 * 1024;
+
+enum class TableEncoding { Windows1251, Utf8, Utf16Le, Utf16Be };
+
+// How a table file's bytes are read:
+//   "\xEF\xBB\xBF" "abc"            -> Utf8
+//   "\xFF\xFE" "a\0"                -> Utf16Le       "\xFE\xFF" "\0a" -> Utf16Be
+//   "\xD0\x96\n" (UTF-8 "Ж")        -> Utf8
+//   "\xC6\n" (Windows-1251 "Ж")     -> Windows1251   "abc" -> Windows1251
+// Only the bytes before a Ctrl-Z count.
+TableEncoding DetectTableEncoding(const QByteArray &bytes);
 
 } // namespace velmora

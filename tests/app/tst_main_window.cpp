@@ -56,6 +56,8 @@ private slots:
     void countsCompleteEntriesWhenShown();
     void missingTableIsReportedWithItsPath();
     void tableThatIsAFolderIsReportedByTheWindow();
+    void tableOverTheSizeLimitIsRefused();
+    void shorterTableShowsExactlyItsEntries();
     void reloadsAfterEverySubWindow_data();
     void reloadsAfterEverySubWindow();
     void subWindowReopensWhereItWasLeft();
@@ -213,6 +215,36 @@ void TestMainWindow::tableThatIsAFolderIsReportedByTheWindow()
     QCOMPARE(m_program->desktop.errors.size(), 1);
     QVERIFY2(m_program->desktop.errors.front().contains(TablePath()),
              qPrintable(m_program->desktop.errors.front()));
+}
+
+void TestMainWindow::tableOverTheSizeLimitIsRefused()
+{
+    MainF->show();
+    WriteFile(TablePath(), QByteArray(16 * 1024 * 1024 + 1, '\n'));
+    WhenShown(AboutF, [] { AboutF->close(); });
+    QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
+
+    QCOMPARE(MainF->Label3->text(), QString("0"));
+    QCOMPARE(MainF->StringGrid1->Cell(0, 3), QString("entry 3 col 0\n"));
+    QCOMPARE(m_program->desktop.errors,
+             QStringList{"Файл таблицы «" + TablePath() + "» больше 16 МБ и не прочитан."});
+}
+
+void TestMainWindow::shorterTableShowsExactlyItsEntries()
+{
+    MainF->show();
+    QCOMPARE(MainF->StringGrid1->Cell(4, 3), QString("entry 3 col 4\n"));
+
+    // Two entries deleted and a third cut short in the editor, then back from a sub-window.
+    WriteFile(TablePath(), Entries(1) + "entry 2 col 0\r\n");
+    WhenShown(SiF, [] { SiF->close(); });
+    QTest::mouseClick(MainF->SpeedButton6, Qt::LeftButton);
+
+    QCOMPARE(MainF->Label3->text(), QString("1"));
+    QCOMPARE(MainF->StringGrid1->Cell(0, 2), QString("entry 2 col 0\n"));
+    for (int row = 2; row <= 3; ++row)
+        for (int col = row == 2 ? 1 : 0; col < 5; ++col)
+            QCOMPARE(MainF->StringGrid1->Cell(col, row), QString());
 }
 
 void TestMainWindow::reloadsAfterEverySubWindow_data()

@@ -104,12 +104,20 @@ void SiWindowTest::loadsAtEveryOpening()
     QCOMPARE(shown, QString("килограмм\n"));
     QCOMPARE(grid->Cell(0, 1), QString("Длина\n"));
 
-    // A shorter file: its cells are written over the old ones, the rest stay.
-    WriteTable(SiPath(), {"Сила тока", "ампер", "А", "основная"});
+    // A shorter file: exactly its entries show, nothing of the longer one.
+    WriteTable(SiPath(), {"Сила тока", "ампер", "А", "основная", "Время"});
     Visit([&] { shown = grid->Cell(1, 1); });
     QCOMPARE(shown, QString("ампер\n"));
     QCOMPARE(grid->Cell(0, 1), QString("Сила тока\n"));
-    QCOMPARE(grid->Cell(1, 2), QString("килограмм\n"));
+    QCOMPARE(grid->Cell(0, 2), QString("Время\n"));
+    for (int col = 1; col < 4; ++col)
+        QCOMPARE(grid->Cell(col, 2), QString());
+
+    // An empty file empties every entry row.
+    WriteTable(SiPath(), {});
+    Visit();
+    QCOMPARE(grid->Cell(0, 1), QString());
+    QCOMPARE(grid->Cell(0, 2), QString());
     QVERIFY(m_program->desktop.errors.isEmpty());
 }
 

@@ -34,12 +34,6 @@ public:
     QString path;
 };
 
-QString CellText(const QByteArray &piece)
-{
-    const qsizetype nul = piece.indexOf('\0');
-    return Cp1251(nul < 0 ? piece : piece.left(nul));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -56,10 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RecordingGrid grid(rows);
     const LoadedTable loaded = LoadCellTable(grid, scratch.path, columns);
 
-    const QList<QByteArray> pieces = TextModePieces(fileBytes);
-    FUZZ_CHECK(loaded.readable);
-    FUZZ_CHECK(loaded.nextRow == pieces.size() / columns + 1);
-    const qsizetype kept = std::min<qsizetype>(pieces.size(), (rows - 1) * columns);
+    const QStringList cells = TextModeCells(fileBytes);
+    FUZZ_CHECK(loaded.result == FileRead::Read);
+    FUZZ_CHECK(loaded.nextRow == cells.size() / columns + 1);
+    const qsizetype visible = qsizetype(rows - 1) * columns;
+    const qsizetype kept = std::min(cells.size(), visible);
     // each cell written once
     FUZZ_CHECK(grid.writes == grid.cells.size());
     FUZZ_CHECK(qsizetype(grid.cells.size()) == kept);
@@ -67,8 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const auto [col, row] = position;
         FUZZ_CHECK(row >= 1 && row < rows);
         FUZZ_CHECK(col >= 0 && col < columns);
-        FUZZ_CHECK(text.size() <= kMaxCellRead);
-        FUZZ_CHECK(text == CellText(pieces[(row - 1) * columns + col]));
+        // a character beyond 16 bits takes two
+        FUZZ_CHECK(text.size() <= 2 * kMaxCellRead);
+        FUZZ_CHECK(text == cells[(row - 1) * columns + col]);
     }
+    // the rest of the grid emptied after the last cell written
+    const QPair<int, int> cleared = kept < visible ? qMakePair(int(kept % columns), int(kept / columns + 1))
+                                                   : qMakePair(-1, -1);
+    FUZZ_CHECK(grid.clearedFrom == cleared);
     return 0;
 }

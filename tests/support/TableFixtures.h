@@ -25,10 +25,20 @@ public:
         cells[{col, row}] = text;
         ++writes;
     }
+    void ClearFrom(int col, int row) override
+    {
+        clearedFrom = {col, row};
+        cells.removeIf([&](const auto &cell) {
+            const auto [cellCol, cellRow] = cell.key();
+            return cellRow > row || (cellRow == row && cellCol >= col);
+        });
+    }
     QString Cell(int col, int row) const { return cells.value({col, row}); }
 
     Cells cells;
     int writes = 0;
+    // Where the last ClearFrom began; (-1, -1) when there was none.
+    QPair<int, int> clearedFrom{-1, -1};
 
 private:
     int m_rows;

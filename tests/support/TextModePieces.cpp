@@ -1,5 +1,7 @@
 #include "tests/support/TextModePieces.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace {
@@ -24,4 +26,63 @@ QList<QByteArray> TextModePieces(const QByteArray &fileBytes)
         lineStart = lineEnd;
     }
     return pieces;
+}
+
+namespace {
+
+QString BeforeNul(const QString &cell)
+{
+    const qsizetype nul = cell.indexOf(QChar(0));
+    return nul < 0 ? cell : cell.left(nul);
+}
+
+QStringList TextCells(QString text)
+{
+    if (const qsizetype ctrlZ = text.indexOf(QChar(0x1a)); ctrlZ >= 0)
+        text.truncate(ctrlZ);
+    text.remove(u'\r');
+    QStringList cells;
+    QString cell;
+    int characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        cell += text[i];
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            cell += text[++i];
+        if (++characters == int(kLongestPiece) || text[i] == u'\n') {
+            cells << BeforeNul(cell);
+            cell.clear();
+            characters = 0;
+        }
+    }
+    if (!cell.isEmpty())
+        cells << BeforeNul(cell);
+    return cells;
+}
+
+} // namespace
+
+QStringList TextModeCells(const QByteArray &fileBytes)
+{
+    const qsizetype ctrlZ = fileBytes.indexOf('\x1a');
+    const QByteArray head = ctrlZ < 0 ? fileBytes : fileBytes.left(ctrlZ);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return TextCells(QString::fromUtf8(head.mid(3)));
+    for (const auto &[mark, encoding] : {std::pair("\xFF\xFE", QStringDecoder::Utf16LE),
+                                         std::pair("\xFE\xFF", QStringDecoder::Utf16BE)}) {
+        if (fileBytes.startsWith(mark))
+            return TextCells(QStringDecoder(encoding, QStringDecoder::Flag::Stateless)
+                                 .decode(fileBytes.mid(2)));
+    }
+    // Invalid UTF-8 does not survive the way there and back.
+    const bool beyondAscii = std::any_of(head.begin(), head.end(), [](char c) { return c & 0x80; });
+    if (beyondAscii && QString::fromUtf8(head).toUtf8() == head)
+        return TextCells(QString::fromUtf8(head));
+
+    QStringList cells;
+    QStringDecoder cp1251("windows-1251", QStringDecoder::Flag::Stateless);
+    for (const QByteArray &piece : TextModePieces(fileBytes)) {
+        const qsizetype nul = piece.indexOf('\0');
+        cells << QString(cp1251.decode(nul < 0 ? piece : piece.left(nul)));
+    }
+    return cells;
 }

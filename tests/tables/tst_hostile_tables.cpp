@@ -32,20 +32,32 @@ Cells Uniform(int columns, int count, const QString &text)
 // What the rules make of arbitrary bytes, worked on the whole file at once.
 Cells Expected(const QByteArray &bytes, int columns)
 {
-    const QList<QByteArray> pieces = TextModePieces(bytes);
-    const int kept = std::min<int>(pieces.size(), (GridRows(columns) - 1) * columns);
+    const QStringList all = TextModeCells(bytes);
+    const int kept = std::min<int>(all.size(), (GridRows(columns) - 1) * columns);
     Cells cells;
-    for (int i = 0; i < kept; ++i) {
-        const QByteArray &piece = pieces[i];
-        const qsizetype nul = piece.indexOf('\0');
-        cells[{i % columns, i / columns + 1}] = Cp1251(nul < 0 ? piece : piece.left(nul));
-    }
+    for (int i = 0; i < kept; ++i)
+        cells[{i % columns, i / columns + 1}] = all[i];
     return cells;
 }
 
 int ExpectedNextRow(const QByteArray &bytes, int columns)
 {
-    return TextModePieces(bytes).size() / columns + 1;
+    return TextModeCells(bytes).size() / columns + 1;
+}
+
+// Random characters, Cyrillic and beyond 16 bits among them, with line
+// ends, NULs and a few Ctrl-Z.
+QString RandomText(qsizetype size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const char32_t some[] = {U'\n', U'\r', U'\0', U'\x1a', U'Ж', U'·', U'😀', U'a'};
+    QString text;
+    while (text.size() < size) {
+        const char32_t c = random.bounded(4) == 0 ? some[random.bounded(8)]
+                                                  : char32_t(random.bounded(0x20, 0x2FFF));
+        text += QString::fromUcs4(&c, 1);
+    }
+    return text;
 }
 
 QByteArray RandomBytes(qsizetype size, quint32 seed)
@@ -114,6 +126,18 @@ void TestHostileTables::loadsToADefinedResult_data()
                 << "file" << bytes << columns << true << ExpectedNextRow(bytes, columns)
                 << Expected(bytes, columns);
 
+    const QString text = RandomText(20000, 20261216);
+    QString textWithoutCtrlZ = text;
+    textWithoutCtrlZ.replace(QChar(0x1a), u'z');
+    QByteArray utf16le("\xFF\xFE");
+    for (QChar c : textWithoutCtrlZ)
+        utf16le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    for (const auto &[tag, bytes] : {std::pair("random UTF-8 text", text.toUtf8()),
+                                     std::pair("random UTF-8 text without Ctrl-Z", textWithoutCtrlZ.toUtf8()),
+                                     std::pair("random UTF-16 LE text", utf16le)})
+        QTest::addRow("%s", tag) << "file" << bytes << 5 << true << ExpectedNextRow(bytes, 5)
+                                 << Expected(bytes, 5);
+
     // 1000 characters: ten reads of 99 and one of 10, each an empty cell.
     QTest::newRow("only NUL bytes") << "file" << QByteArray(1000, '\0') << 5 << true << 3
                                     << Uniform(5, 11, "");
@@ -135,10 +159,27 @@ void TestHostileTables::loadsToADefinedResult_data()
         << "file" << QByteArray(150, '\x98') + "\n" << 5 << true << 1
         << Cells{{{0, 1}, Cp1251(QByteArray(99, '\x98'))},
                  {{1, 1}, Cp1251(QByteArray(51, '\x98') + "\n")}};
-    const QByteArray utf8Line = QString(60, QChar(0x0416)).toUtf8() + "\n";
+    // 120 bytes of UTF-8, 60 letters: one read.
+    const QString zhe60 = QString(60, QChar(0x0416)) + "\n";
     QTest::newRow("UTF-8 line of 60 Cyrillic letters")
-        << "file" << utf8Line << 5 << true << 1
-        << Cells{{{0, 1}, Cp1251(utf8Line.left(99))}, {{1, 1}, Cp1251(utf8Line.mid(99))}};
+        << "file" << zhe60.toUtf8() << 5 << true << 1 << Cells{{{0, 1}, zhe60}};
+    QTest::newRow("UTF-8 with BOM, 60 letters")
+        << "file" << "\xEF\xBB\xBF" + zhe60.toUtf8() << 5 << true << 1 << Cells{{{0, 1}, zhe60}};
+    QTest::newRow("UTF-16 LE with BOM, 60 letters")
+        << "file" << QByteArray("\xFF\xFE") + QByteArray(1, '\x16') + "\x04" + QByteArray("\x16\x04").repeated(59) + QByteArray("\n\0", 2)
+        << 5 << true << 1 << Cells{{{0, 1}, zhe60}};
+    QTest::newRow("UTF-16 BE with BOM, 60 letters")
+        << "file" << QByteArray("\xFE\xFF") + QByteArray("\x04\x16").repeated(60) + QByteArray("\0\n", 2)
+        << 5 << true << 1 << Cells{{{0, 1}, zhe60}};
+    QTest::newRow("UTF-16 with an odd last byte")
+        << "file" << QByteArray("\xFF\xFE" "a\0\n\0b", 7) << 5 << true << 1
+        << Cells{{{0, 1}, "a\n"}, {{1, 1}, QString(QChar(0xFFFD))}};
+    QTest::newRow("invalid UTF-8 after a BOM shows as U+FFFD")
+        << "file" << QByteArray("\xEF\xBB\xBF" "a\xC0\n") << 5 << true << 1
+        << Cells{{{0, 1}, QString("a") + QChar(0xFFFD) + "\n"}};
+    QTest::newRow("empty file") << "file" << QByteArray() << 5 << true << 1 << Cells();
+    QTest::newRow("16 MiB and a byte") << "file" << QByteArray(16 * 1024 * 1024 + 1, '\n') << 5
+                                       << false << 1 << Cells();
 
     for (const char *kind : {"folder", "link to nothing", "named pipe", "no read permission"})
         QTest::newRow(kind) << kind << QByteArray("a\nb\nc\nd\ne\n") << 5 << false << 1 << Cells();
@@ -160,7 +201,7 @@ void TestHostileTables::loadsToADefinedResult()
     RecordingGrid grid(GridRows(columns));
     const LoadedTable loaded = LoadCellTable(grid, path, columns);
 
-    QCOMPARE(loaded.readable, readable);
+    QCOMPARE(loaded.result == FileRead::Read, readable);
     QCOMPARE(loaded.nextRow, nextRow);
     QCOMPARE(grid.cells.size(), cells.size());
     QCOMPARE(grid.cells, cells);

@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <thread>
+
+#include <unistd.h>
+
 using namespace velmora;
 
 namespace {
@@ -31,6 +36,11 @@ private slots:
     void unreadableFilesLeaveTheGridAlone_data();
     void unreadableFilesLeaveTheGridAlone();
     void reloadsOverWhatTheGridHolds();
+    void refusesTablesOverTheLimit_data();
+    void refusesTablesOverTheLimit();
+    void stopsReadingPastTheLimit_data();
+    void stopsReadingPastTheLimit();
+    void sizeThatReadsZeroIsNoExcuse();
 
 private:
     QString Write(const QByteArray &bytes, const QString &name = "table.txt")
@@ -89,6 +99,42 @@ void TestLoadCellTable::pours_data()
     QTest::newRow("rows past the grid counted, not kept")
         << QByteArray("1\n2\n3\n4\n5\n6\n7\n8\n") << 2 << 3
         << Row(2, {"3\n", "4\n"}, Row(1, {"1\n", "2\n"})) << 5;
+
+    // Other encodings: the same rules on decoded characters.
+    const auto utf16 = [](const QString &text, bool bigEndian) {
+        QByteArray bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (QChar c : text) {
+            const char high = char(c.unicode() >> 8);
+            const char low = char(c.unicode() & 0xFF);
+            bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+        }
+        return bytes;
+    };
+    const QString zhe120 = QString(120, u'Ж');
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + QString("Скорость\r\nc\r\n").toUtf8() << 2
+                                    << 97 << Row(1, {"Скорость\n", "c\n"}) << 2;
+    QTest::newRow("UTF-8 without BOM") << QString("Ж\n·10^-3\n").toUtf8() << 2 << 97
+                                       << Row(1, {"Ж\n", "·10^-3\n"}) << 2;
+    QTest::newRow("UTF-16 LE with BOM") << utf16("а\r\nб\r\n", false) << 2 << 97
+                                        << Row(1, {"а\n", "б\n"}) << 2;
+    QTest::newRow("UTF-16 BE with BOM") << utf16("а\r\nб\r\n", true) << 2 << 97
+                                        << Row(1, {"а\n", "б\n"}) << 2;
+    QTest::newRow("UTF-8: 99 letters a read, not 99 bytes")
+        << (zhe120 + "\n").toUtf8() << 5 << 97 << Row(1, {zhe120.left(99), zhe120.mid(99) + "\n"})
+        << 1;
+    QTest::newRow("UTF-8: a character beyond 16 bits is never split")
+        << (QString(98, u'a') + smile + "b\n").toUtf8() << 5 << 97
+        << Row(1, {QString(98, u'a') + smile, "b\n"}) << 1;
+    QTest::newRow("UTF-16: Ctrl-Z and NUL as characters")
+        << utf16(QString("ab") + QChar(0) + "c\nd\n" + QChar(26) + "e\n", false) << 5 << 97
+        << Row(1, {"ab", "d\n"}) << 1;
+    QTest::newRow("UTF-8 judged before Ctrl-Z") << QString("Ж\n").toUtf8() + "\x1a\xff\n" << 5 << 97
+                                                << Row(1, {"Ж\n"}) << 1;
+    // Valid UTF-8 pairs ("Рс") but for the last byte.
+    QTest::newRow("Windows-1251 almost valid UTF-8") << QByteArray("\xD0\xA0\xD1\x81\xC0\n") << 5
+                                                     << 97 << Row(1, {Cp1251("\xD0\xA0\xD1\x81\xC0\n")})
+                                                     << 1;
 }
 
 void TestLoadCellTable::pours()
@@ -102,9 +148,16 @@ void TestLoadCellTable::pours()
     RecordingGrid grid(gridRows);
     const LoadedTable table = LoadCellTable(grid, Write(bytes), columns);
 
-    QVERIFY(table.readable);
+    QCOMPARE(table.result, FileRead::Read);
     QCOMPARE(grid.cells, cells);
     QCOMPARE(table.nextRow, nextRow);
+    // Everything after the last cell written is emptied, unless the file filled the grid.
+    const int written = int(cells.size());
+    const int visible = (gridRows - 1) * columns;
+    const QPair<int, int> cleared = written < visible
+                                        ? qMakePair(written % columns, written / columns + 1)
+                                        : qMakePair(-1, -1);
+    QCOMPARE(grid.clearedFrom, cleared);
 }
 
 void TestLoadCellTable::unreadableFilesLeaveTheGridAlone_data()
@@ -133,7 +186,7 @@ void TestLoadCellTable::unreadableFilesLeaveTheGridAlone()
     RecordingGrid grid;
     const LoadedTable table = LoadCellTable(grid, path, 5);
 
-    QVERIFY(!table.readable);
+    QCOMPARE(table.result, FileRead::Unreadable);
     QCOMPARE(table.nextRow, 1);
     QVERIFY(grid.cells.isEmpty());
 }
@@ -148,8 +201,85 @@ void TestLoadCellTable::reloadsOverWhatTheGridHolds()
     QCOMPARE(LoadCellTable(grid, path, 2).nextRow, 3);
     QCOMPARE(grid.cells, first);
 
+    // A shorter file: nothing of the longer one stays behind it.
     QCOMPARE(LoadCellTable(grid, Write("a\n"), 2).nextRow, 1);
-    QCOMPARE(grid.cells, Row(2, {"3\n", "4\n"}, Row(1, {"a\n", "2\n"})));
+    QCOMPARE(grid.cells, Row(1, {"a\n"}));
+    QCOMPARE(LoadCellTable(grid, Write(""), 2).nextRow, 1);
+    QVERIFY(grid.cells.isEmpty());
+}
+
+void TestLoadCellTable::refusesTablesOverTheLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("16 MiB") << kMaxTableBytes << true;
+    QTest::newRow("16 MiB and a byte") << kMaxTableBytes + 1 << false;
+}
+
+void TestLoadCellTable::refusesTablesOverTheLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    const QString path = Write(QByteArray("a\n").repeated(size / 2) + QByteArray(size % 2, 'b'));
+    RecordingGrid grid;
+    grid.SetCell(0, 1, "before");
+
+    const LoadedTable table = LoadCellTable(grid, path, 5);
+
+    QCOMPARE(table.result, read ? FileRead::Read : FileRead::TooLarge);
+    QCOMPARE(table.nextRow, read ? int(size / 2 / 5 + 1) : 1);
+    QCOMPARE(grid.Cell(0, 1), read ? QString("a\n") : QString("before"));
+}
+
+// A pipe stands for a file that grows while it is read.
+void TestLoadCellTable::stopsReadingPastTheLimit_data()
+{
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("below the limit") << 999 << 1000 << true;
+    QTest::newRow("at the limit") << 1000 << 1000 << true;
+    QTest::newRow("a byte past it") << 1001 << 1000 << false;
+    QTest::newRow("far past it, more than a block") << 300000 << 1000 << false;
+}
+
+void TestLoadCellTable::stopsReadingPastTheLimit()
+{
+    QFETCH(int, written);
+    QFETCH(int, limit);
+    QFETCH(bool, read);
+    // the reader may stop and close its end while the writer still writes
+    std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    QVERIFY(::pipe(ends) == 0);
+    std::thread writer([&] {
+        const QByteArray bytes(written, 'x');
+        for (qsizetype at = 0; at < bytes.size();) {
+            const ssize_t put = ::write(ends[1], bytes.constData() + at, size_t(bytes.size() - at));
+            if (put <= 0)
+                break;
+            at += put;
+        }
+        ::close(ends[1]);
+    });
+
+    const FileBytes file = ReadAtMost(ends[0], limit);
+    ::close(ends[0]);
+    writer.join();
+
+    QCOMPARE(file.result, read ? FileRead::Read : FileRead::TooLarge);
+    QCOMPARE(file.bytes.size(), read ? written : 0);
+}
+
+void TestLoadCellTable::sizeThatReadsZeroIsNoExcuse()
+{
+    // /proc reports a size of 0 for files that hold more.
+    if (!QFile::exists("/proc/self/status"))
+        QSKIP("no /proc here");
+    QCOMPARE(ReadRegularFile("/proc/self/status", 16).result, FileRead::TooLarge);
+    QCOMPARE(ReadRegularFile("/proc/self/status", 1 << 20).result, FileRead::Read);
 }
 
 QTEST_APPLESS_MAIN(TestLoadCellTable)
