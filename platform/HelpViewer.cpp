@@ -1,14 +1,18 @@
 #include "platform/HelpViewer.h"
 
+#include "tables/RegularFile.h"
+
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,6 +24,52 @@ namespace {
 
 QPointer<HelpViewer> g_viewer;
 
+// A local path, relative or absolute, with nothing of a host or query.
+bool IsPlainPath(const QUrl &url)
+{
+    return url.scheme().isEmpty() && url.host().isEmpty() && url.userInfo().isEmpty()
+           && !url.hasQuery();
+}
+
+// Loads what a help page names from the help file's folder only: regular
+// files within it, read without blocking and only so large. Qt reads a file
+// itself whenever an image comes back empty, so a refused image is always
+// answered with a picture of our own.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
+
+    void SetFolder(const QString &folder) { m_folder = folder; }
+
+    QVariant loadResource(int type, const QUrl &url) override
+    {
+        if (type != QTextDocument::ImageResource)
+            return QByteArray();
+        const QImage image = LoadImage(url);
+        return image.isNull() ? BrokenHelpImage() : image;
+    }
+
+private:
+    QImage LoadImage(const QUrl &url) const
+    {
+        QString path;
+        if (url.isLocalFile())
+            path = url.toLocalFile();
+        else if (IsPlainPath(url))
+            path = url.path();
+        if (path.isEmpty() || m_folder.isEmpty())
+            return {};
+        const QString inside = FileInsideFolder(QDir(m_folder).filePath(path), m_folder);
+        if (inside.isEmpty())
+            return {};
+        const FileBytes file = ReadRegularFile(inside, kMaxHelpBytes);
+        return file.result == FileRead::Read ? QImage::fromData(file.bytes) : QImage();
+    }
+
+    QString m_folder;
+};
+
 } // namespace
 
 QString HelpFileName(const QString &path)
@@ -29,24 +79,48 @@ QString HelpFileName(const QString &path)
     return path.mid(slash + 1);
 }
 
-QStringList HelpFileCandidates(const QString &helpFile, const QString &folder)
+QString HelpFilePath(const QString &helpFile, const QString &folder)
 {
-    QStringList candidates{helpFile};
     const QString name = HelpFileName(helpFile);
-    if (!name.isEmpty() && !folder.isEmpty())
-        candidates << QDir(folder).filePath(name);
-    candidates.removeDuplicates();
-    return candidates;
+    if (name.isEmpty() || folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(name);
 }
 
 QString FindHelpFile(const QString &helpFile, const QString &folder)
 {
-    for (const QString &candidate : HelpFileCandidates(helpFile, folder)) {
-        const QFileInfo info(candidate);
-        if (info.isFile() && info.isReadable())
-            return candidate;
+    const QString path = HelpFilePath(helpFile, folder);
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && info.isReadable() ? path : QString();
+}
+
+HelpLink ClassifyHelpLink(const QUrl &url, const QString &helpFileName)
+{
+    const QString scheme = url.scheme();
+    if (IsPlainPath(url) && url.hasFragment()) {
+        const QString path = QDir::cleanPath(url.path());
+        if (url.path().isEmpty()
+            || (!helpFileName.isEmpty() && path.compare(helpFileName, Qt::CaseInsensitive) == 0))
+            return {HelpLink::Anchor, url.fragment()};
     }
+    if ((scheme == u"http" || scheme == u"https") && !url.host().isEmpty()
+        && url.userInfo().isEmpty())
+        return {HelpLink::Web, {}};
+    if (scheme == u"mailto" && !url.path().isEmpty())
+        return {HelpLink::Mail, {}};
     return {};
+}
+
+QImage BrokenHelpImage()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(QColor(224, 224, 224));
+    QPainter painter(&image);
+    painter.setPen(QColor(160, 0, 0));
+    painter.drawRect(0, 0, 15, 15);
+    painter.drawLine(3, 3, 12, 12);
+    painter.drawLine(12, 3, 3, 12);
+    return image;
 }
 
 HelpViewer *HelpViewer::ShowTopic(const QString &helpFile, int context, const QString &folder,
@@ -87,7 +161,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     // Links are followed here: topics by anchor, addresses in the browser.
     m_browser->setOpenLinks(false);
     m_browser->document()->setDocumentMargin(12);
@@ -107,33 +181,48 @@ void HelpViewer::Present(const HelpWindow &window)
 void HelpViewer::Load(const QString &helpFile, int context, const QString &folder)
 {
     // Read afresh at every request: the file may have been edited meanwhile.
-    m_shownFile = FindHelpFile(helpFile, folder);
-    QFile file(m_shownFile);
-    if (m_shownFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    const QString path = HelpFilePath(helpFile, folder);
+    const FileBytes file = ReadRegularFile(path, kMaxHelpBytes);
+    auto *browser = static_cast<HelpBrowser *>(m_browser);
+    if (path.isEmpty() || file.result != FileRead::Read) {
         m_shownFile.clear();
-        ShowMissing(HelpFileCandidates(helpFile, folder));
+        browser->SetFolder({});
+        ShowMissing(path, file.result == FileRead::TooLarge);
         return;
     }
-    m_browser->setHtml(QString::fromUtf8(file.readAll()));
+    m_shownFile = path;
+    browser->SetFolder(QFileInfo(path).absolutePath());
+    m_browser->setHtml(QString::fromUtf8(file.bytes));
     m_browser->scrollToAnchor(QString::number(context));
 }
 
-void HelpViewer::ShowMissing(const QStringList &lookedFor)
+void HelpViewer::ShowMissing(const QString &lookedFor, bool tooLarge)
 {
-    QString html = QStringLiteral("<h3>Файл справки не найден</h3><p>Искали:</p><ul>");
-    for (const QString &path : lookedFor)
-        html += QStringLiteral("<li>%1</li>").arg(path.toHtmlEscaped());
-    html += QStringLiteral("</ul><p>Положите файл справки рядом с программой.</p>");
-    m_browser->setHtml(html);
+    const QString heading = tooLarge ? QStringLiteral("Файл справки больше 4 МБ и не прочитан")
+                                     : QStringLiteral("Файл справки не найден");
+    m_browser->setHtml(QStringLiteral("<h3>%1</h3><p>Искали: %2</p>"
+                                      "<p>Положите файл справки рядом с программой.</p>")
+                           .arg(heading, lookedFor.toHtmlEscaped()));
 }
 
 void HelpViewer::FollowLink(const QUrl &url)
 {
-    const bool sameDocument = url.scheme().isEmpty() && url.path().isEmpty();
-    if (sameDocument && url.hasFragment())
-        m_browser->scrollToAnchor(url.fragment());
-    else if (!sameDocument && m_openExternal)
-        m_openExternal(url);
+    const HelpLink link = ClassifyHelpLink(url, HelpFileName(m_shownFile));
+    switch (link.kind) {
+    case HelpLink::Anchor:
+        m_browser->scrollToAnchor(link.anchor);
+        break;
+    case HelpLink::Web:
+    case HelpLink::Mail:
+        if (m_openExternal)
+            m_openExternal(url);
+        break;
+    case HelpLink::Refused:
+        QToolTip::showText(QCursor::pos(),
+                           QStringLiteral("Ссылка не открывается: %1").arg(url.toDisplayString()),
+                           m_browser->viewport());
+        break;
+    }
 }
 
 } // namespace velmora

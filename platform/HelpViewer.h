@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -20,14 +21,40 @@ namespace velmora {
 //   HelpFileName("/opt/velmora/Velmora.hlp") -> "Velmora.hlp"
 QString HelpFileName(const QString &path);
 
-// Where a help file is looked for, in order: the path as given, then, as the
-// old help system searched its own folders, the same name in `folder`:
-//   HelpFileCandidates("C:\\WORK\\Velmora\\Velmora.hlp", "/opt/velmora/")
-//     -> {"C:\\WORK\\Velmora\\Velmora.hlp", "/opt/velmora/Velmora.hlp"}
-QStringList HelpFileCandidates(const QString &helpFile, const QString &folder);
+// Where the help file is looked for: under the given path's file name in
+// `folder`, the program's own; neither the given path nor the current
+// directory play a part, so no file found there can stand in for the help:
+//   HelpFilePath("C:\\WORK\\Velmora\\Velmora.hlp", "/opt/velmora/")
+//     -> "/opt/velmora/Velmora.hlp"
+//   HelpFilePath("Velmora.hlp", "/opt/velmora") -> "/opt/velmora/Velmora.hlp"
+QString HelpFilePath(const QString &helpFile, const QString &folder);
 
-// The first candidate that is a readable file; empty when there is none.
+// That path when it is a readable file; empty otherwise.
 QString FindHelpFile(const QString &helpFile, const QString &folder);
+
+// The most the help page, or one image of it, may take.
+inline constexpr qint64 kMaxHelpBytes = 4 * 1024 * 1024;
+
+// Where a link of the help leads. Anchors, also those naming the help file
+// itself, stay in the viewer; web and mail addresses go to the desktop;
+// nothing else leaves the help:
+//   "#20", "Velmora.hlp#20", "./Velmora.hlp#20"  -> Anchor "20"
+//   "https://x.org/", "http://x.org/a"          -> Web
+//   "mailto:a@b.org"                            -> Mail
+//   "file:///etc/shadow", "smb://host/x", "/usr/bin/xterm", "//host/x",
+//   "other.html", "../Velmora.hlp#20", "javascript:x", "http://u:p@x/" -> Refused
+struct HelpLink
+{
+    enum Kind { Anchor, Web, Mail, Refused };
+
+    Kind kind = Refused;
+    QString anchor;
+};
+
+HelpLink ClassifyHelpLink(const QUrl &url, const QString &helpFileName);
+
+// What the help shows for an image it may not, or cannot, load.
+QImage BrokenHelpImage();
 
 // How the help window presents itself, and who opens the links that lead
 // out of the help.
@@ -45,7 +72,8 @@ class HelpViewer : public QWidget
 {
 public:
     // Shows topic `context` of the help file found for `helpFile` and
-    // `folder`, or says which files were looked for. Creates the window on
+    // `folder`, or says which file was looked for. Images load from the help
+    // file's own folder only; links go as ClassifyHelpLink says. Creates the window on
     // the first request and reuses it afterwards.
     static HelpViewer *ShowTopic(const QString &helpFile, int context, const QString &folder,
                                  const HelpWindow &window);
@@ -62,7 +90,7 @@ private:
 
     void Present(const HelpWindow &window);
     void Load(const QString &helpFile, int context, const QString &folder);
-    void ShowMissing(const QStringList &lookedFor);
+    void ShowMissing(const QString &lookedFor, bool tooLarge);
     void FollowLink(const QUrl &url);
 
     QTextBrowser *m_browser;

@@ -8,13 +8,17 @@
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TableFixtures.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace velmora;
 
@@ -79,6 +83,13 @@ private slots:
     void staysUsableBesideASubWindow();
     void closesWhenTheProgramEnds();
     void shippedHelpFile();
+    void currentDirectoryPlaysNoPart();
+    void classifiesLinks_data();
+    void classifiesLinks();
+    void loadsOnlyItsOwnImages_data();
+    void loadsOnlyItsOwnImages();
+    void onlyWebAndMailLinksLeave_data();
+    void onlyWebAndMailLinksLeave();
 
 private:
     QString Beside() const { return m_dir.filePath("Velmora.hlp"); }
@@ -113,8 +124,9 @@ void TestHelpViewer::headerExamples()
 {
     QCOMPARE(HelpFileName("C:\\WORK\\Velmora\\Velmora.hlp"), QString("Velmora.hlp"));
     QCOMPARE(HelpFileName("/opt/velmora/Velmora.hlp"), QString("Velmora.hlp"));
-    QCOMPARE(HelpFileCandidates("C:\\WORK\\Velmora\\Velmora.hlp", "/opt/velmora/"),
-             (QStringList{"C:\\WORK\\Velmora\\Velmora.hlp", "/opt/velmora/Velmora.hlp"}));
+    QCOMPARE(HelpFilePath("C:\\WORK\\Velmora\\Velmora.hlp", "/opt/velmora/"),
+             QString("/opt/velmora/Velmora.hlp"));
+    QCOMPARE(HelpFilePath("Velmora.hlp", "/opt/velmora"), QString("/opt/velmora/Velmora.hlp"));
 }
 
 void TestHelpViewer::findsTheFile_data()
@@ -128,9 +140,12 @@ void TestHelpViewer::findsTheFile_data()
     QTest::newRow("windows path, no file anywhere") << kWindowsPath << QStringList{} << "";
     QTest::newRow("windows path, other name beside the program")
         << kWindowsPath << QStringList{"program/Help.hlp"} << "";
+    // Only the file beside the program is the help; one elsewhere never stands in.
     QTest::newRow("given path present, also one beside the program")
         << "fixed/Velmora.hlp" << QStringList{"fixed/Velmora.hlp", "program/Velmora.hlp"}
-        << "fixed/Velmora.hlp";
+        << "program/Velmora.hlp";
+    QTest::newRow("given path present, none beside the program")
+        << "fixed/Velmora.hlp" << QStringList{"fixed/Velmora.hlp"} << "";
     QTest::newRow("given path missing, one beside the program")
         << "fixed/Velmora.hlp" << QStringList{"program/Velmora.hlp"} << "program/Velmora.hlp";
     QTest::newRow("given path is a folder")
@@ -232,7 +247,6 @@ void TestHelpViewer::missingFileIsExplainedInTheViewer()
     QVERIFY(viewer->ShownFile().isEmpty());
     const QString text = viewer->Browser()->toPlainText();
     QVERIFY2(text.contains("не найден"), qPrintable(text));
-    QVERIFY2(text.contains(kWindowsPath), qPrintable(text));
     QVERIFY2(text.contains(Beside()), qPrintable(text));
     QVERIFY(m_desktop->messages.isEmpty() && m_desktop->errors.isEmpty());
 
@@ -318,6 +332,177 @@ void TestHelpViewer::shippedHelpFile()
     QVERIFY(!targets.isEmpty());
     for (const QString &target : targets)
         QVERIFY2(names.contains(target), qPrintable("no topic " + target));
+}
+
+void TestHelpViewer::currentDirectoryPlaysNoPart()
+{
+    QTemporaryDir elsewhere;
+    WriteFile(elsewhere.filePath("Velmora.hlp"), HelpPage({10}));
+    QTemporaryDir program;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+
+    const QString relative = FindHelpFile("Velmora.hlp", program.path());
+    const QString windows = FindHelpFile(kWindowsPath, program.path());
+
+    QDir::setCurrent(previous);
+    QCOMPARE(relative, QString());
+    QCOMPARE(windows, QString());
+}
+
+void TestHelpViewer::classifiesLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("anchor");
+
+    // The examples of HelpViewer.h.
+    QTest::newRow("anchor") << "#20" << int(HelpLink::Anchor) << "20";
+    QTest::newRow("topic of the help file") << "Velmora.hlp#20" << int(HelpLink::Anchor) << "20";
+    QTest::newRow("topic of ./help file") << "./Velmora.hlp#20" << int(HelpLink::Anchor) << "20";
+    QTest::newRow("https") << "https://x.org/" << int(HelpLink::Web) << "";
+    QTest::newRow("http") << "http://x.org/a" << int(HelpLink::Web) << "";
+    QTest::newRow("mailto") << "mailto:a@b.org" << int(HelpLink::Mail) << "";
+    for (const char *refused : {"file:///etc/shadow", "smb://host/x", "/usr/bin/xterm", "//host/x",
+                                "other.html", "../Velmora.hlp#20", "javascript:x", "http://u:p@x/"})
+        QTest::newRow(refused) << refused << int(HelpLink::Refused) << "";
+
+    QTest::newRow("help file name in capitals") << "VELMORA.HLP#20" << int(HelpLink::Anchor) << "20";
+    QTest::newRow("another folder's help file") << "sub/Velmora.hlp#20" << int(HelpLink::Refused)
+                                                 << "";
+    QTest::newRow("help file with a query") << "Velmora.hlp?x#20" << int(HelpLink::Refused) << "";
+    QTest::newRow("file URL to the help file") << "file:///opt/Velmora.hlp#20"
+                                               << int(HelpLink::Refused) << "";
+    QTest::newRow("https without a host") << "https:///x" << int(HelpLink::Refused) << "";
+    QTest::newRow("empty mailto") << "mailto:" << int(HelpLink::Refused) << "";
+    QTest::newRow("ftp") << "ftp://x.org/" << int(HelpLink::Refused) << "";
+}
+
+void TestHelpViewer::classifiesLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(int, kind);
+    QFETCH(QString, anchor);
+    const HelpLink classified = ClassifyHelpLink(QUrl(link), "Velmora.hlp");
+    QCOMPARE(int(classified.kind), kind);
+    QCOMPARE(classified.anchor, anchor);
+}
+
+// Help pages whose images name other places: only images inside the help's
+// own folder, regular files of at most 4 MB, are loaded; the rest are
+// drawn as the broken image, and nothing is fetched. A hang on a pipe or a
+// device would show as the test's timeout.
+void TestHelpViewer::loadsOnlyItsOwnImages_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("beside the help") << "image.png" << true;
+    QTest::newRow("in a subfolder") << "sub/image.png" << true;
+    QTest::newRow("absolute path inside the folder") << "@/image.png" << true;
+    QTest::newRow("file URL inside the folder") << "file://@/image.png" << true;
+    QTest::newRow("link inside the folder") << "inside-link.png" << true;
+    QTest::newRow("device") << "/dev/zero" << false;
+    QTest::newRow("device as a file URL") << "file:///dev/zero" << false;
+    QTest::newRow("link to a device") << "zero.png" << false;
+    QTest::newRow("named pipe") << "fifo.png" << false;
+    QTest::newRow("folder") << "sub" << false;
+    QTest::newRow("link out of the folder") << "out-link.png" << false;
+    QTest::newRow("path out of the folder") << "../outside/image.png" << false;
+    QTest::newRow("absolute path outside") << "%/image.png" << false;
+    QTest::newRow("5 MB image") << "big.png" << false;
+    QTest::newRow("missing") << "nowhere.png" << false;
+    QTest::newRow("remote URL") << "http://127.0.0.1:9/image.png" << false;
+    QTest::newRow("remote URL with a local name") << "http://127.0.0.1:9@/image.png" << false;
+    QTest::newRow("not an image") << "Velmora.hlp" << false;
+}
+
+void TestHelpViewer::loadsOnlyItsOwnImages()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, loaded);
+    // A fresh help folder, with a folder "outside" beside it.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir help(root.filePath("help"));
+    const QDir outside(root.filePath("outside"));
+    QVERIFY(help.mkpath("sub") && outside.mkpath("."));
+    // "@" stands for the help folder, "%" for the one beside it.
+    source.replace("@", help.path()).replace("%", outside.path());
+
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG"));
+    for (const QString &path : {help.filePath("image.png"), help.filePath("sub/image.png"),
+                                outside.filePath("image.png")})
+        WriteFile(path, png);
+    QVERIFY(QFile::link(help.filePath("image.png"), help.filePath("inside-link.png")));
+    QVERIFY(QFile::link("/dev/zero", help.filePath("zero.png")));
+    QVERIFY(QFile::link(outside.filePath("image.png"), help.filePath("out-link.png")));
+    QVERIFY(::mkfifo(QFile::encodeName(help.filePath("fifo.png")).constData(), 0644) == 0);
+    WriteFile(help.filePath("big.png"), png + QByteArray(5 * 1024 * 1024, '\0'));
+    WriteFile(help.filePath("Velmora.hlp"), "<html><body><a name=\"10\">Раздел 10</a><p><img src=\""
+                                               + source.toHtmlEscaped().toUtf8() + "\"></p></body></html>");
+
+    const HelpWindow window{"Velmora 2.1 - Помощь", QIcon(),
+                            [this](const QUrl &url) { m_opened << url.toString(); }};
+    HelpViewer *viewer = HelpViewer::ShowTopic(kWindowsPath, 10, help.path(), window);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QVariant resource =
+        viewer->Browser()->document()->resource(QTextDocument::ImageResource, QUrl(source));
+    const QImage shown = resource.value<QImage>().convertToFormat(QImage::Format_RGB32);
+
+    QCOMPARE(shown, loaded ? red : BrokenHelpImage());
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestHelpViewer::onlyWebAndMailLinksLeave_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("top");
+
+    QTest::newRow("anchor") << "#30" << "" << "Раздел 30";
+    QTest::newRow("topic of the help file") << "Velmora.hlp#20" << "" << "Раздел 20";
+    QTest::newRow("https") << "https://velmora.example.org/" << "https://velmora.example.org/"
+                           << "Раздел 10";
+    QTest::newRow("http") << "http://x.org/a" << "http://x.org/a" << "Раздел 10";
+    QTest::newRow("mailto") << "mailto:info@velmora.example.org"
+                            << "mailto:info@velmora.example.org" << "Раздел 10";
+    for (const char *refused : {"file:///etc/shadow", "file:///usr/bin/xterm", "smb://host/share",
+                                "/usr/bin/xterm", "other.html", "//host/share", "ftp://x.org/"})
+        QTest::newRow(refused) << refused << "" << "Раздел 10";
+}
+
+void TestHelpViewer::onlyWebAndMailLinksLeave()
+{
+    QFETCH(QString, href);
+    QFETCH(QString, opened);
+    QFETCH(QString, top);
+    QByteArray page = "<html><body>";
+    for (int topic : {10, 20, 30}) {
+        page += "<h2><a name=\"" + QByteArray::number(topic) + "\">Раздел "
+                + QByteArray::number(topic) + "</a></h2>";
+        if (topic == 10)
+            page += "<p><a href=\"" + href.toHtmlEscaped().toUtf8() + "\">ссылка</a></p>";
+        for (int line = 0; line < 80; ++line)
+            page += "<p>текст</p>";
+    }
+    WriteFile(Beside(), page + "</body></html>");
+    HelpViewer *viewer = ShowTopic(10);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QToolTip::hideText();
+
+    ClickText(viewer->Browser(), "ссылка");
+
+    QCOMPARE(m_opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QCOMPARE(TopText(viewer), top);
+    const bool refused = opened.isEmpty() && !href.startsWith('#') && !href.startsWith("Velmora");
+    QCOMPARE(QToolTip::isVisible(), refused);
+    if (refused)
+        QCOMPARE(QToolTip::text(), "Ссылка не открывается: " + QUrl(href).toDisplayString());
 }
 
 QTEST_MAIN(TestHelpViewer)
