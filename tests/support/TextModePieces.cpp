@@ -65,13 +65,22 @@ QStringList TextModeCells(const QByteArray &fileBytes)
 {
     const qsizetype ctrlZ = fileBytes.indexOf('\x1a');
     const QByteArray head = ctrlZ < 0 ? fileBytes : fileBytes.left(ctrlZ);
+    // One byte-order mark is taken off; a second one is text.
+    const auto decode = [](QStringDecoder::Encoding encoding, const QByteArray &bytes) {
+        return QString(QStringDecoder(encoding, QStringDecoder::Flag::Stateless
+                                                    | QStringDecoder::Flag::ConvertInitialBom)
+                           .decode(bytes));
+    };
     if (head.startsWith("\xEF\xBB\xBF"))
-        return TextCells(QString::fromUtf8(head.mid(3)));
+        return TextCells(decode(QStringDecoder::Utf8, head.mid(3)));
     for (const auto &[mark, encoding] : {std::pair("\xFF\xFE", QStringDecoder::Utf16LE),
                                          std::pair("\xFE\xFF", QStringDecoder::Utf16BE)}) {
-        if (fileBytes.startsWith(mark))
-            return TextCells(QStringDecoder(encoding, QStringDecoder::Flag::Stateless)
-                                 .decode(fileBytes.mid(2)));
+        if (!fileBytes.startsWith(mark))
+            continue;
+        // a last byte short of a character shows as U+FFFD
+        const QByteArray units = fileBytes.mid(2, (fileBytes.size() - 2) & ~qsizetype(1));
+        const QString odd = fileBytes.size() % 2 ? QString(QChar(0xFFFD)) : QString();
+        return TextCells(decode(encoding, units) + odd);
     }
     // Invalid UTF-8 does not survive the way there and back.
     const bool beyondAscii = std::any_of(head.begin(), head.end(), [](char c) { return c & 0x80; });
