@@ -61,10 +61,17 @@ qsizetype SuperscriptLength(const QString &text, qsizetype at)
     return end - at;
 }
 
+// Infinity, the Sun and the Earth, written as themselves in a UTF-8 table,
+// index like letters.
+bool IsIndexSign(QChar c)
+{
+    return c == u'∞' || c == u'☉' || c == u'⊕';
+}
+
 qsizetype SubscriptLength(const QString &text, qsizetype at)
 {
     qsizetype end = at;
-    while (end < text.size() && (text[end].isLetter() || IsDigit(text[end])))
+    while (end < text.size() && (text[end].isLetter() || IsDigit(text[end]) || IsIndexSign(text[end])))
         ++end;
     return end - at;
 }

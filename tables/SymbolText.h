@@ -17,9 +17,11 @@ namespace velmora {
 //   "e^x+1"   -> "e" normal, "x" superscript, "+1" normal
 //   "a^b"     -> "a" normal, "b" superscript; "x^" and "a^-b" stay as they are
 // Subscript: "_" and a run of letters and digits. Letters are those of the
-// decoded text, so each stand-in for a Greek letter or "∞" counts as one.
+// decoded text, so each stand-in for a Greek letter or "∞" counts as one, as
+// do "∞", "☉" and "⊕" themselves.
 //   "m_e"     -> "m" normal, "e" subscript
 //   "R_Џ"     -> "R" normal, "∞" subscript
+//   "GM_☉"    -> "GM" normal, "☉" subscript
 //   "m_p/m_e" -> "m", "p" subscript, "/m", "e" subscript
 //   "m_e c^2" -> "m", "e" subscript, " c", "2" superscript
 // Greek letters, missing from Windows-1251, take the places of the letters

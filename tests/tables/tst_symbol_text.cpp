@@ -96,6 +96,9 @@ void SymbolTextTest::runs_data()
     QTest::newRow("a^-b") << "a^-b" << "a^-b";
     QTest::newRow("m_e") << "m_e" << "m|_e";
     QTest::newRow("R_Џ") << "R_Џ" << "R|_∞";
+    QTest::newRow("GM_☉") << "GM_☉" << "GM|_☉";
+    QTest::newRow("R_∞ written as itself") << "R_∞" << "R|_∞";
+    QTest::newRow("g_⊕ written as itself") << "g_⊕" << "g|_⊕";
     QTest::newRow("m_p/m_e") << "m_p/m_e" << "m|_p|/m|_e";
     QTest::newRow("m_e c^2") << "m_e c^2" << "m|_e| c|^2";
     QTest::newRow("ћ_0") << "ћ_0" << "ε|_0";
