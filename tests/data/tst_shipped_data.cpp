@@ -9,6 +9,8 @@
 #include "tests/support/TableFixtures.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -181,6 +183,8 @@ private slots:
     void mainValuesAreNumbers();
     void namesFitTheirColumns();
     void valuesKeepTheirPowerUnitsStayWhole();
+    void convertedCopiesReadTheSame_data();
+    void convertedCopiesReadTheSame();
     void subscriptsAreNotRussian();
     void drawnSubscripts_data();
     void drawnSubscripts();
@@ -456,6 +460,52 @@ void ShippedDataTest::valuesKeepTheirPowerUnitsStayWhole()
         const QString unitShown = drawn(LayOutCell(cell(si[3]), 3, row, false, unit, GridVariant::Si));
         QVERIFY2(unitShown == whole(unit), qPrintable(unit + " drawn " + unitShown));
     }
+}
+
+// Copies converted with iconv, as a user saving the table in another
+// encoding makes them.
+void ShippedDataTest::convertedCopiesReadTheSame_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<int>("detected");
+
+    const int utf8 = int(TableEncoding::Utf8);
+    for (const auto &[file, columns] : {std::pair("velmora.txt", kMainColumns), std::pair("si.txt", kSiColumns)}) {
+        QTest::addRow("%s, UTF-8", file) << file << columns << "UTF-8" << QByteArray() << utf8;
+        QTest::addRow("%s, UTF-8 with BOM", file) << file << columns << "UTF-8"
+                                                  << QByteArray("\xEF\xBB\xBF") << utf8;
+        QTest::addRow("%s, UTF-16 LE", file) << file << columns << "UTF-16LE"
+                                             << QByteArray("\xFF\xFE") << int(TableEncoding::Utf16Le);
+        QTest::addRow("%s, UTF-16 BE", file) << file << columns << "UTF-16BE"
+                                             << QByteArray("\xFE\xFF") << int(TableEncoding::Utf16Be);
+    }
+}
+
+void ShippedDataTest::convertedCopiesReadTheSame()
+{
+    QFETCH(QString, file);
+    QFETCH(int, columns);
+    QFETCH(QString, encoding);
+    QFETCH(QByteArray, mark);
+    QFETCH(int, detected);
+    QProcess iconv;
+    iconv.start("iconv", {"-f", "CP1251", "-t", encoding, kDataDir + u'/' + file});
+    QVERIFY2(iconv.waitForFinished() && iconv.exitCode() == 0, iconv.readAllStandardError().constData());
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(file);
+    const QByteArray bytes = mark + iconv.readAllStandardOutput();
+    WriteFile(copy, bytes);
+
+    RecordingGrid converted(1000);
+    const LoadedTable loaded = LoadCellTable(converted, copy, columns);
+    const Table original = LoadTable(file, columns);
+
+    QCOMPARE(int(DetectTableEncoding(bytes)), detected);
+    QCOMPARE(loaded.nextRow - 1, original.entries);
+    QCOMPARE(converted.cells, original.grid.cells);
 }
 
 // At index size З reads as 3 and С as a Latin C.
