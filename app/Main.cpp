@@ -102,7 +102,7 @@ void TMainF::FormCreate()
 void TMainF::FormActivate()
 {
     EntryCount = 0;
-    EntryCount = LoadTableBesideProgram(*StringGrid1, "velmora.txt", kColumns) - 1;
+    EntryCount = LoadTableBesideProgram(*StringGrid1, "velmora.txt", kColumns, this) - 1;
     Label3->setText(QString::number(EntryCount));
     StringGrid1SelectCell(0, StringGrid1->Row());
 }

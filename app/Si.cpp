@@ -50,7 +50,7 @@ void TSiF::FormCreate()
 void TSiF::FormActivate()
 {
     SubWindow::FormActivate();
-    LoadTableBesideProgram(*StringGrid1, "si.txt", kColumns);
+    LoadTableBesideProgram(*StringGrid1, "si.txt", kColumns, this);
 }
 
 void TSiF::SpeedButton1Click()

@@ -23,10 +23,12 @@ SubWindow::SubWindow(const QString &name, const QSize &clientSize, Qt::WindowFla
 void SubWindow::done(int result)
 {
     // A dialog re-centres at every show unless placed from code; placing it
-    // where it was closed brings it back there next time.
-    const QPoint where = pos();
+    // where it was closed brings it back there next time. Its client area,
+    // not its frame: closed before the window manager has told Qt the frame,
+    // pos() would be the client's corner and the window come back lower.
+    const QRect where = geometry();
     QDialog::done(result);
-    move(where);
+    setGeometry(where);
     if (QWidget *owner = Owner())
         owner->show();
 }

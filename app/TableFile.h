@@ -2,11 +2,19 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace velmora {
 class CellGrid;
 } // namespace velmora
 
-// Loads a table file lying beside the executable; when it cannot be read, or
-// is too large, the grid is left alone, the user is told which file and
-// why, and 1 is returned.
-int LoadTableBesideProgram(velmora::CellGrid &grid, const QString &fileName, int columns);
+// Loads a table file lying beside the executable into the grid of `window`;
+// when it cannot be read, or is too large, the grid is left alone, 1 is
+// returned and the user is told which file and why, once `window` is on the
+// screen, so the message never stands on an empty desktop.
+int LoadTableBesideProgram(velmora::CellGrid &grid, const QString &fileName, int columns,
+                           QWidget *window);
+
+// Shows `message` in the error box as soon as `window` is on the screen;
+// at once when it already is, or when there is no window.
+void ShowErrorOver(QWidget *window, const QString &message);

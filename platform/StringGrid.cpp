@@ -326,6 +326,21 @@ void StringGrid::keyboardSearch(const QString &search)
     QTableView::keyboardSearch(search);
 }
 
+void StringGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // At the end of its range the view puts the last row flush with the
+    // bottom, half hiding the top one; a body of whole rows keeps every
+    // position aligned. The view resets the margins here each time.
+    const int body = contentsRect().height() - horizontalHeader()->height();
+    const int spare = body > 0 ? body % kDefaultRowHeight : 0;
+    QMargins margins = viewportMargins();
+    if (margins.bottom() != spare) {
+        margins.setBottom(spare);
+        setViewportMargins(margins);
+    }
+}
+
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
     // The view itself would copy only the current cell.

@@ -14,7 +14,8 @@ namespace velmora {
 class StringGridModel;
 
 // A grid of text cells with one fixed heading row (row 0) that stays in view
-// while the entry rows scroll. Whole rows are selected, a run of them with
+// while the entry rows scroll, by whole rows: the top entry row always starts
+// right under the heading. Whole rows are selected, a run of them with
 // Shift; nothing is edited. Cells are painted by a handler of the window's,
 // inside one-pixel lines the grid draws on each cell's right and bottom edge
 // (black in the heading row, silver between entries); no focus rectangle.
@@ -66,6 +67,7 @@ public:
     void keyboardSearch(const QString &search) override;
 
 protected:
+    void updateGeometries() override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 

@@ -197,9 +197,16 @@ void TestMainWindow::countsCompleteEntriesWhenShown()
 void TestMainWindow::missingTableIsReportedWithItsPath()
 {
     QFile::remove(TablePath());
+    bool windowShownFirst = false;
+    m_program->desktop.whenBox = [&] { windowShownFirst = MainF->windowHandle()->isExposed(); };
     MainF->show();
 
     QCOMPARE(MainF->Label3->text(), QString("0"));
+    // The window first, then the box over it, once.
+    QVERIFY(m_program->desktop.errors.isEmpty());
+    QTRY_COMPARE(m_program->desktop.errors.size(), 1);
+    QVERIFY(windowShownFirst);
+    QCoreApplication::processEvents();
     QCOMPARE(m_program->desktop.errors.size(), 1);
     QVERIFY2(m_program->desktop.errors.front().contains(TablePath()), qPrintable(m_program->desktop.errors.front()));
 }
@@ -212,7 +219,7 @@ void TestMainWindow::tableThatIsAFolderIsReportedByTheWindow()
     MainF->show();
 
     QCOMPARE(MainF->Label3->text(), QString("0"));
-    QCOMPARE(m_program->desktop.errors.size(), 1);
+    QTRY_COMPARE(m_program->desktop.errors.size(), 1);
     QVERIFY2(m_program->desktop.errors.front().contains(TablePath()),
              qPrintable(m_program->desktop.errors.front()));
 }
@@ -226,7 +233,7 @@ void TestMainWindow::tableOverTheSizeLimitIsRefused()
 
     QCOMPARE(MainF->Label3->text(), QString("0"));
     QCOMPARE(MainF->StringGrid1->Cell(0, 3), QString("entry 3 col 0\n"));
-    QCOMPARE(m_program->desktop.errors,
+    QTRY_COMPARE(m_program->desktop.errors,
              QStringList{"Файл таблицы «" + TablePath() + "» больше 16 МБ и не прочитан."});
 }
 
@@ -429,7 +436,7 @@ void TestMainWindow::readsTablesBesideTheExecutable()
     QDir::setCurrent(m_dir.path());
 
     StringGrid grid(nullptr, {0, 0, 100, 100}, 5, 97);
-    const int nextRow = LoadTableBesideProgram(grid, "velmora.txt", 5);
+    const int nextRow = LoadTableBesideProgram(grid, "velmora.txt", 5, nullptr);
 
     SetPlatform(nullptr);
     QDir::setCurrent(previous);

@@ -139,8 +139,17 @@ void SiWindowTest::missingTableLeavesTheGrid()
 {
     Visit();
     QFile::remove(SiPath());
-    Visit();
+    bool windowShownFirst = false;
+    m_program->desktop.whenBox = [&] { windowShownFirst = SiF->windowHandle()->isExposed(); };
+    // The window first, then the box over it, while it is open.
+    int errorsWhileOpen = 0;
+    Visit([&] {
+        QTRY_COMPARE(m_program->desktop.errors.size(), 1);
+        errorsWhileOpen = int(m_program->desktop.errors.size());
+    });
 
+    QCOMPARE(errorsWhileOpen, 1);
+    QVERIFY(windowShownFirst);
     QCOMPARE(SiF->StringGrid1->Cell(0, 1), QString("Длина\n"));
     QCOMPARE(m_program->desktop.errors.size(), 1);
     QVERIFY(m_program->desktop.errors.front().contains(SiPath()));

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <utility>
 #include <vector>
 
@@ -21,8 +23,18 @@ public:
     {
         helpRequests.emplace_back(helpFile, context);
     }
-    void MessageBox(const QString &text) override { messages << text; }
-    void ErrorBox(const QString &text) override { errors << text; }
+    void MessageBox(const QString &text) override
+    {
+        messages << text;
+        if (whenBox)
+            whenBox();
+    }
+    void ErrorBox(const QString &text) override
+    {
+        errors << text;
+        if (whenBox)
+            whenBox();
+    }
     QString ExecutableFolder() const override { return folder; }
 
     QString folder;
@@ -31,4 +43,6 @@ public:
     std::vector<std::pair<QString, int>> helpRequests;
     QStringList messages;
     QStringList errors;
+    // Called as a box would come up, to look at the screen at that moment.
+    std::function<void()> whenBox;
 };
