@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace velmora {
+
+// Asks the window manager for a title bar with neither buttons nor window
+// menu: Motif hints with the border and title decorations and the move
+// function only. Qt's window flags cannot ask that on X11 (any button there
+// brings the window menu, none drops the decorations hint). The native
+// window is made anew at every showing, so call it as the window shows. Does
+// nothing on other platforms, where the compositor decides.
+void AskForTitleOnly(QWidget *window);
+
+} // namespace velmora
