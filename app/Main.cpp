@@ -16,9 +16,12 @@
 #include "tables/Fonts.h"
 #include "temperature/DecimalSeparator.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -71,19 +74,30 @@ TMainF::TMainF()
     Label4 = new SymbolLabel(Panel4, {entryLeft, 4, panelInside - entryLeft, 16});
 
     const QFont buttonFont = PixelFont(kSansSerif, 12, true);
-    auto button = [&](const char *caption, int left, void (TMainF::*handler)()) {
+    auto button = [&](const char *caption, int left, QKeySequence keys, void (TMainF::*handler)()) {
         auto *speedButton = new SpeedButton(this, caption, {left, 402, 85, 22}, buttonFont, kBlue);
         connect(speedButton, &QToolButton::clicked, this, handler);
+        // Latin keys only: Qt finds them in a Latin group of a Russian keymap
+        // itself, and a Cyrillic twin would make the key ambiguous there.
+        auto *command = new QAction(speedButton->text(), this);
+        command->setShortcut(keys);
+        command->setShortcutContext(Qt::WindowShortcut);
+        // A held key must not start a calculator per repeat.
+        command->setAutoRepeat(false);
+        connect(command, &QAction::triggered, this, handler);
+        addAction(command);
+        speedButton->setToolTip(QStringLiteral("%1 (%2)").arg(
+            speedButton->text(), keys.toString(QKeySequence::PortableText)));
         return speedButton;
     };
-    SpeedButton7 = button("Температуры", 8, &TMainF::SpeedButton7Click);
-    SpeedButton6 = button("Система СИ", 100, &TMainF::SpeedButton6Click);
+    SpeedButton7 = button("Температуры", 8, Qt::CTRL | Qt::Key_T, &TMainF::SpeedButton7Click);
+    SpeedButton6 = button("Система СИ", 100, Qt::CTRL | Qt::Key_U, &TMainF::SpeedButton6Click);
     // Handlers named after other buttons, as they always were.
-    SpeedButton8 = button("Калькулятор", 192, &TMainF::SpeedButton4Click);
-    SpeedButton9 = button("Блокнот", 284, &TMainF::SpeedButton5Click);
-    SpeedButton1 = button("Помощь", 376, &TMainF::SpeedButton1Click);
-    SpeedButton2 = button("Авторы", 467, &TMainF::SpeedButton2Click);
-    SpeedButton3 = button("Выход", 611, &TMainF::SpeedButton3Click);
+    SpeedButton8 = button("Калькулятор", 192, Qt::CTRL | Qt::Key_K, &TMainF::SpeedButton4Click);
+    SpeedButton9 = button("Блокнот", 284, Qt::CTRL | Qt::Key_E, &TMainF::SpeedButton5Click);
+    SpeedButton1 = button("Помощь", 376, Qt::Key_F1, &TMainF::SpeedButton1Click);
+    SpeedButton2 = button("Авторы", 467, Qt::SHIFT | Qt::Key_F1, &TMainF::SpeedButton2Click);
+    SpeedButton3 = button("Выход", 611, Qt::CTRL | Qt::Key_Q, &TMainF::SpeedButton3Click);
 
     setFocusProxy(StringGrid1);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -152,6 +166,31 @@ void TMainF::SpeedButton2Click()
 void TMainF::SpeedButton3Click()
 {
     close();
+}
+
+void TMainF::keyPressEvent(QKeyEvent *event)
+{
+    // A keymap without a Latin group leaves Ctrl+letter Cyrillic, so no
+    // shortcut matches and the grid passes the key on to here.
+    static const QHash<int, int> latinOnSameKey{{0x415 /* Е */, Qt::Key_T},
+                                                 {0x413 /* Г */, Qt::Key_U},
+                                                 {0x41B /* Л */, Qt::Key_K},
+                                                 {0x423 /* У */, Qt::Key_E},
+                                                 {0x419 /* Й */, Qt::Key_Q}};
+    if (event->modifiers() == Qt::ControlModifier && !event->isAutoRepeat()) {
+        if (const auto latin = latinOnSameKey.constFind(event->key());
+            latin != latinOnSameKey.cend()) {
+            const QKeySequence wanted(Qt::CTRL | Qt::Key(*latin));
+            for (QAction *action : actions()) {
+                if (action->shortcut() == wanted && action->isEnabled()) {
+                    event->accept();
+                    action->trigger();
+                    return;
+                }
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TMainF::showEvent(QShowEvent *event)
