@@ -57,6 +57,7 @@ TMainF::TMainF()
     Image1 = new QLabel(this);
     Image1->setGeometry(5, 4, 32, 32);
     Image1->setPixmap(QPixmap(kProgramIcon));
+    Image1->setAccessibleName(QStringLiteral("Значок программы"));
 
     StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);
     StringGrid1->SetDrawCell(std::bind_front(&TMainF::StringGrid1DrawCell, this));
@@ -69,9 +70,12 @@ TMainF::TMainF()
     // Wide enough for the largest count a table within the size limit gives.
     const int countWidth = QFontMetrics(countFont).horizontalAdvance("9999999");
     Label3 = NewLabel(Panel4, "Label3", {177, 3, countWidth, 16}, countFont, kBlue);
+    // named for what it counts; the count itself is its description
+    Label3->setAccessibleName(QStringLiteral("Количество констант"));
     const int entryLeft = Label3->geometry().right() + 1 + 8;
     const int panelInside = Panel4->width() - 4;
     Label4 = new SymbolLabel(Panel4, {entryLeft, 4, panelInside - entryLeft, 16});
+    Label4->setAccessibleName(QStringLiteral("Текущая константа"));
 
     const QFont buttonFont = PixelFont(kSansSerif, 12, true);
     auto button = [&](const char *caption, int left, QKeySequence keys, void (TMainF::*handler)()) {
@@ -109,8 +113,11 @@ TMainF::TMainF()
 void TMainF::FormCreate()
 {
     const auto widths = MainColumnWidths(StringGrid1->width());
-    for (int col = 0; col < kColumns; ++col)
+    for (int col = 0; col < kColumns; ++col) {
         StringGrid1->SetColWidth(col, widths[col]);
+        // drawn by the painter anyway; kept in the grid for screen readers
+        StringGrid1->SetCell(col, 0, CellHeading(GridVariant::PhysicalValues, col));
+    }
 }
 
 void TMainF::FormActivate()
@@ -118,6 +125,7 @@ void TMainF::FormActivate()
     EntryCount = 0;
     EntryCount = LoadTableBesideProgram(*StringGrid1, "velmora.txt", kColumns) - 1;
     Label3->setText(QString::number(EntryCount));
+    Label3->setAccessibleDescription(Label3->text());
     StringGrid1SelectCell(0, StringGrid1->Row());
 }
 
