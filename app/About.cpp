@@ -42,6 +42,7 @@ TAboutF::TAboutF()
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(":/velmora/about.png"));
+    Image1->setAccessibleName(QStringLiteral("Эмблема программы"));
 
     Label1 = NewLabel(this, QStringLiteral("Velmora v.") + kVersion, {28, 120, 220, 37},
                       PixelFont(kSansSerif, 32, true), text);

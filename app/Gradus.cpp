@@ -66,6 +66,13 @@ TGradusF::TGradusF() : SubWindow("Расчет температур", {242, 226}
                                    PixelFont(kSansSerif, 11, true), kBlue);
     connect(SpeedButton1, &QToolButton::clicked, this, &TGradusF::SpeedButton1Click);
 
+    // The captions sit outside the panels, where a screen reader does not
+    // look for a field's label; a list's name is its current scale.
+    ComboBox1->setAccessibleDescription(QStringLiteral("Первая система температур"));
+    Edit1->setAccessibleName(QStringLiteral("Величина"));
+    ComboBox2->setAccessibleDescription(QStringLiteral("Вторая система температур"));
+    Label2->setAccessibleName(QStringLiteral("Результат"));
+
     setTabOrder(ComboBox1, Edit1);
     setTabOrder(Edit1, ComboBox2);
 }
@@ -114,4 +121,5 @@ void TGradusF::SetResult(const QString &text)
     Label2->setText(text);
     // the label cuts a long result at its edge; the tooltip keeps all of it
     Label2->setToolTip(text);
+    Label2->setAccessibleDescription(text);
 }

@@ -16,9 +16,12 @@
 #include "tables/Fonts.h"
 #include "temperature/DecimalSeparator.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -54,6 +57,7 @@ TMainF::TMainF()
     Image1 = new QLabel(this);
     Image1->setGeometry(5, 4, 32, 32);
     Image1->setPixmap(QPixmap(kProgramIcon));
+    Image1->setAccessibleName(QStringLiteral("Значок программы"));
 
     StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);
     StringGrid1->SetDrawCell(std::bind_front(&TMainF::StringGrid1DrawCell, this));
@@ -66,24 +70,38 @@ TMainF::TMainF()
     // Wide enough for the largest count a table within the size limit gives.
     const int countWidth = QFontMetrics(countFont).horizontalAdvance("9999999");
     Label3 = NewLabel(Panel4, "Label3", {177, 3, countWidth, 16}, countFont, kBlue);
+    // named for what it counts; the count itself is its description
+    Label3->setAccessibleName(QStringLiteral("Количество констант"));
     const int entryLeft = Label3->geometry().right() + 1 + 8;
     const int panelInside = Panel4->width() - 4;
     Label4 = new SymbolLabel(Panel4, {entryLeft, 4, panelInside - entryLeft, 16});
+    Label4->setAccessibleName(QStringLiteral("Текущая константа"));
 
     const QFont buttonFont = PixelFont(kSansSerif, 12, true);
-    auto button = [&](const char *caption, int left, void (TMainF::*handler)()) {
+    auto button = [&](const char *caption, int left, QKeySequence keys, void (TMainF::*handler)()) {
         auto *speedButton = new SpeedButton(this, caption, {left, 402, 85, 22}, buttonFont, kBlue);
         connect(speedButton, &QToolButton::clicked, this, handler);
+        // Latin keys only: Qt finds them in a Latin group of a Russian keymap
+        // itself, and a Cyrillic twin would make the key ambiguous there.
+        auto *command = new QAction(speedButton->text(), this);
+        command->setShortcut(keys);
+        command->setShortcutContext(Qt::WindowShortcut);
+        // A held key must not start a calculator per repeat.
+        command->setAutoRepeat(false);
+        connect(command, &QAction::triggered, this, handler);
+        addAction(command);
+        speedButton->setToolTip(QStringLiteral("%1 (%2)").arg(
+            speedButton->text(), keys.toString(QKeySequence::PortableText)));
         return speedButton;
     };
-    SpeedButton7 = button("Температуры", 8, &TMainF::SpeedButton7Click);
-    SpeedButton6 = button("Система СИ", 100, &TMainF::SpeedButton6Click);
+    SpeedButton7 = button("Температуры", 8, Qt::CTRL | Qt::Key_T, &TMainF::SpeedButton7Click);
+    SpeedButton6 = button("Система СИ", 100, Qt::CTRL | Qt::Key_U, &TMainF::SpeedButton6Click);
     // Handlers named after other buttons, as they always were.
-    SpeedButton8 = button("Калькулятор", 192, &TMainF::SpeedButton4Click);
-    SpeedButton9 = button("Блокнот", 284, &TMainF::SpeedButton5Click);
-    SpeedButton1 = button("Помощь", 376, &TMainF::SpeedButton1Click);
-    SpeedButton2 = button("Авторы", 467, &TMainF::SpeedButton2Click);
-    SpeedButton3 = button("Выход", 611, &TMainF::SpeedButton3Click);
+    SpeedButton8 = button("Калькулятор", 192, Qt::CTRL | Qt::Key_K, &TMainF::SpeedButton4Click);
+    SpeedButton9 = button("Блокнот", 284, Qt::CTRL | Qt::Key_E, &TMainF::SpeedButton5Click);
+    SpeedButton1 = button("Помощь", 376, Qt::Key_F1, &TMainF::SpeedButton1Click);
+    SpeedButton2 = button("Авторы", 467, Qt::SHIFT | Qt::Key_F1, &TMainF::SpeedButton2Click);
+    SpeedButton3 = button("Выход", 611, Qt::CTRL | Qt::Key_Q, &TMainF::SpeedButton3Click);
 
     setFocusProxy(StringGrid1);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -95,8 +113,11 @@ TMainF::TMainF()
 void TMainF::FormCreate()
 {
     const auto widths = MainColumnWidths(StringGrid1->width());
-    for (int col = 0; col < kColumns; ++col)
+    for (int col = 0; col < kColumns; ++col) {
         StringGrid1->SetColWidth(col, widths[col]);
+        // drawn by the painter anyway; kept in the grid for screen readers
+        StringGrid1->SetCell(col, 0, CellHeading(GridVariant::PhysicalValues, col));
+    }
 }
 
 void TMainF::FormActivate()
@@ -104,6 +125,7 @@ void TMainF::FormActivate()
     EntryCount = 0;
     EntryCount = LoadTableBesideProgram(*StringGrid1, "velmora.txt", kColumns, this) - 1;
     Label3->setText(QString::number(EntryCount));
+    Label3->setAccessibleDescription(Label3->text());
     StringGrid1SelectCell(0, StringGrid1->Row());
 }
 
@@ -152,6 +174,31 @@ void TMainF::SpeedButton2Click()
 void TMainF::SpeedButton3Click()
 {
     close();
+}
+
+void TMainF::keyPressEvent(QKeyEvent *event)
+{
+    // A keymap without a Latin group leaves Ctrl+letter Cyrillic, so no
+    // shortcut matches and the grid passes the key on to here.
+    static const QHash<int, int> latinOnSameKey{{0x415 /* Е */, Qt::Key_T},
+                                                 {0x413 /* Г */, Qt::Key_U},
+                                                 {0x41B /* Л */, Qt::Key_K},
+                                                 {0x423 /* У */, Qt::Key_E},
+                                                 {0x419 /* Й */, Qt::Key_Q}};
+    if (event->modifiers() == Qt::ControlModifier && !event->isAutoRepeat()) {
+        if (const auto latin = latinOnSameKey.constFind(event->key());
+            latin != latinOnSameKey.cend()) {
+            const QKeySequence wanted(Qt::CTRL | Qt::Key(*latin));
+            for (QAction *action : actions()) {
+                if (action->shortcut() == wanted && action->isEnabled()) {
+                    event->accept();
+                    action->trigger();
+                    return;
+                }
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TMainF::showEvent(QShowEvent *event)

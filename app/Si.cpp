@@ -43,8 +43,11 @@ TSiF::TSiF()
 void TSiF::FormCreate()
 {
     const auto widths = SiColumnWidths(StringGrid1->width());
-    for (int col = 0; col < kColumns; ++col)
+    for (int col = 0; col < kColumns; ++col) {
         StringGrid1->SetColWidth(col, widths[col]);
+        // drawn by the painter anyway; kept in the grid for screen readers
+        StringGrid1->SetCell(col, 0, CellHeading(GridVariant::Si, col));
+    }
 }
 
 void TSiF::FormActivate()

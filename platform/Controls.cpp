@@ -29,6 +29,7 @@ SpeedButton::SpeedButton(QWidget *parent, const QString &caption, const QRect &g
     : QToolButton(parent)
 {
     setText(caption);
+    setAccessibleName(caption);
     setGeometry(geometry);
     setFont(font);
     setAutoRaise(true);
@@ -51,7 +52,10 @@ void SymbolLabel::SetText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    setToolTip(SymbolPlainText(text));
+    const QString plain = SymbolPlainText(text);
+    setToolTip(plain);
+    // also tells a screen reader that the line changed
+    setAccessibleDescription(plain);
     update();
 }
 

@@ -13,7 +13,8 @@ QLabel *NewLabel(QWidget *parent, const QString &text, const QRect &geometry, co
                  const QColor &color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 // A flat button: no border until the mouse is over it, a hand cursor, and it
-// never takes the keyboard focus, so Enter or Space cannot press it.
+// never takes the keyboard focus, so Enter or Space cannot press it. Its
+// accessible name is its caption.
 class SpeedButton : public QToolButton
 {
 public:
@@ -22,7 +23,8 @@ public:
 };
 
 // One line of symbol markup drawn as the grid draws its symbol cells, flush
-// left and cut at the end; its tooltip holds the whole line as plain text.
+// left and cut at the end; its tooltip and accessible description hold the
+// whole line as plain text.
 class SymbolLabel : public QWidget
 {
 public:

@@ -14,7 +14,8 @@ public:
     virtual ~Platform() = default;
 
     // Fire-and-forget start of an outside program by its traditional name
-    // ("calc.exe", "notepad.exe"); a failure is silently ignored.
+    // ("calc.exe", "notepad.exe"); when nothing stands in for it, the plain
+    // message box says what to install.
     virtual void StartProgram(const QString &name) = 0;
     // Opens an address in the user's browser; the outcome is ignored.
     virtual void OpenUrl(const QString &url) = 0;

@@ -13,15 +13,23 @@ namespace velmora {
 
 namespace {
 
-QStringList StandIns(const QString &name)
+struct StandIn
+{
+    QString kind;
+    QStringList programs;
+};
+
+StandIn StandIns(const QString &name)
 {
     const QString lower = name.toLower();
     if (lower == QLatin1String("calc.exe"))
-        return {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk",
-                "qalculate-qt", "xcalc"};
+        return {QStringLiteral("Калькулятор"),
+                {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk",
+                 "qalculate-qt", "xcalc"}};
     if (lower == QLatin1String("notepad.exe"))
-        return {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
-                "featherpad", "leafpad"};
+        return {QStringLiteral("Текстовый редактор"),
+                {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
+                 "featherpad", "leafpad"}};
     return {};
 }
 
@@ -37,12 +45,21 @@ void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 
 QString FindProgram(const QString &name, const QStringList &searchPath)
 {
-    for (const QString &candidate : StandIns(name)) {
+    for (const QString &candidate : StandIns(name).programs) {
         const QString found = QStandardPaths::findExecutable(candidate, searchPath);
         if (!found.isEmpty())
             return found;
     }
     return {};
+}
+
+QString MissingProgramText(const QString &name, const QStringList &searchPath)
+{
+    const StandIn standIn = StandIns(name);
+    if (standIn.programs.isEmpty() || !FindProgram(name, searchPath).isEmpty())
+        return {};
+    return QStringLiteral("%1 не найден. Установите одну из программ: %2.")
+        .arg(standIn.kind, standIn.programs.join(QStringLiteral(", ")));
 }
 
 QtPlatform::QtPlatform(QString title, QIcon icon) : m_title(std::move(title)), m_icon(std::move(icon))
@@ -54,6 +71,8 @@ void QtPlatform::StartProgram(const QString &name)
     const QString program = FindProgram(name);
     if (!program.isEmpty())
         QProcess::startDetached(program, {});
+    else if (const QString missing = MissingProgramText(name); !missing.isEmpty())
+        MessageBox(missing);
 }
 
 void QtPlatform::OpenUrl(const QString &url)

@@ -33,4 +33,15 @@ private:
 // Empty when none is installed or the name is not one of the two.
 QString FindProgram(const QString &name, const QStringList &searchPath = {});
 
+// What the plain message box says when no stand-in for `name` is installed
+// in `searchPath` (the PATH when empty): what was looked for and every
+// program tried, in the order tried. Empty when one is installed or the name
+// is not one of the two.
+//   "calc.exe" -> "Калькулятор не найден. Установите одну из программ:
+//                  gnome-calculator, kcalc, galculator, mate-calc,
+//                  qalculate-gtk, qalculate-qt, xcalc."
+//   "notepad.exe" -> "Текстовый редактор не найден. Установите одну из
+//                     программ: gnome-text-editor, gedit, kate, …, leafpad."
+QString MissingProgramText(const QString &name, const QStringList &searchPath = {});
+
 } // namespace velmora

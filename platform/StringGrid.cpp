@@ -44,6 +44,9 @@ public:
         const QString cell = Cell(index.column(), index.row() + 1);
         if (role == Qt::DisplayRole)
             return cell;
+        // Screen readers read what a copy gives, not the symbol font's stand-ins.
+        if (role == Qt::AccessibleTextRole)
+            return CellAsText(cell, index.column());
         // Narrow columns cut long values short; the tooltip shows them whole.
         if (role == Qt::ToolTipRole) {
             const QString whole = CellAsText(cell, index.column());

@@ -20,7 +20,8 @@ class StringGridModel;
 // inside one-pixel lines the grid draws on each cell's right and bottom edge
 // (black in the heading row, silver between entries); no focus rectangle.
 // Ctrl+C and the context menu copy the selected rows; typing the first
-// letters of a name in column 0 goes to its row.
+// letters of a name in column 0 goes to its row. A screen reader reads a
+// cell as copying gives it (CellAsText), a heading as it is.
 class StringGrid : public QTableView, public CellGrid
 {
 public:

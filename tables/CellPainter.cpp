@@ -38,7 +38,7 @@ QString CellHeading(GridVariant variant, int col)
 CellPicture LayOutCell(const QRect &rect, int col, int row, bool selected, const QString &text,
                        GridVariant variant)
 {
-    // The heading row's own cells are never filled, so only the heading shows.
+    // The heading row shows the column's heading whatever its cell holds.
     if (row == 0)
         return {QColor(kHeadingFill),
                 LayOutText(CellHeading(variant, col), SansSerif(true), Qt::AlignHCenter, rect),

@@ -12,9 +12,12 @@
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TableFixtures.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
@@ -34,6 +37,15 @@ QByteArray Entries(int count)
         for (int col = 0; col < 5; ++col)
             bytes += "entry " + QByteArray::number(entry) + " col " + QByteArray::number(col) + "\r\n";
     return bytes;
+}
+
+// A key as a keyboard gives it, letters with their text; QTest's own
+// keyClick knows only Latin letters.
+void ClickKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    const QChar letter = key < 0x10000 ? QChar(key) : QChar();
+    const QString text = letter.isLetter() ? QString(letter.toLower()) : QString();
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(key), text, modifiers);
 }
 
 } // namespace
@@ -64,6 +76,15 @@ private slots:
     void switchingProgramsDoesNotReload();
     void outsideProgramsAndHelp();
     void exitEndsTheProgram();
+    void shortcutsDoWhatTheirButtonsDo_data();
+    void shortcutsDoWhatTheirButtonsDo();
+    void exitShortcutEndsTheProgram_data();
+    void exitShortcutEndsTheProgram();
+    void heldShortcutActsOnce_data();
+    void heldShortcutActsOnce();
+    void buttonTooltipsNameTheirKeys_data();
+    void buttonTooltipsNameTheirKeys();
+    void gridKeepsItsOwnKeys();
     void entryLineFollowsTheCurrentRow();
     void longEntryLineIsCutAndWholeInItsTooltip();
     void readsTablesBesideTheExecutable();
@@ -363,6 +384,174 @@ void TestMainWindow::exitEndsTheProgram()
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!timedOut);
     QVERIFY(!MainF->isVisible());
+}
+
+void TestMainWindow::shortcutsDoWhatTheirButtonsDo_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    // what happened: a program started, a help topic asked for, a window shown
+    QTest::addColumn<QString>("done");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("F1 Помощь") << int(Qt::Key_F1) << none << "help 10";
+    QTest::newRow("Shift+F1 Авторы") << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                      << "AboutF";
+    const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+    QTest::newRow("Ctrl+T Температуры") << int(Qt::Key_T) << ctrl << "GradusF";
+    QTest::newRow("Ctrl+U Система СИ") << int(Qt::Key_U) << ctrl << "SiF";
+    QTest::newRow("Ctrl+K Калькулятор") << int(Qt::Key_K) << ctrl << "calc.exe";
+    QTest::newRow("Ctrl+E Блокнот") << int(Qt::Key_E) << ctrl << "notepad.exe";
+    // A Russian keymap without a Latin group gives the Cyrillic letter on
+    // the same key.
+    QTest::newRow("Ctrl+Е, no Latin group: Температуры") << 0x415 << ctrl << "GradusF";
+    QTest::newRow("Ctrl+Г, no Latin group: Система СИ") << 0x413 << ctrl << "SiF";
+    QTest::newRow("Ctrl+Л, no Latin group: Калькулятор") << 0x41B << ctrl << "calc.exe";
+    QTest::newRow("Ctrl+У, no Latin group: Блокнот") << 0x423 << ctrl << "notepad.exe";
+    QTest::newRow("Ctrl+Shift+Е: nothing") << 0x415 << (ctrl | Qt::ShiftModifier) << "";
+    QTest::newRow("Ctrl+Ф: nothing") << 0x424 << ctrl << "";
+    QTest::newRow("Alt+T: nothing") << int(Qt::Key_T) << Qt::KeyboardModifiers(Qt::AltModifier)
+                                    << "";
+    QTest::newRow("Ctrl+F1: nothing") << int(Qt::Key_F1) << ctrl << "";
+}
+
+void TestMainWindow::shortcutsDoWhatTheirButtonsDo()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, done);
+    const std::map<QString, QDialog *> windows{
+        {"SiF", SiF}, {"GradusF", GradusF}, {"AboutF", AboutF}};
+
+    MainF->show();
+    QVERIFY(QTest::qWaitForWindowActive(MainF));
+    QStringList happened;
+    if (const auto window = windows.find(done); window != windows.end()) {
+        WhenShown(window->second, [&, dialog = window->second] {
+            happened << done;
+            dialog->close();
+        });
+    }
+    QCOMPARE(QApplication::focusWidget(), MainF->StringGrid1);
+    ClickKey(MainF->StringGrid1, key, modifiers);
+
+    happened << m_program->desktop.startedPrograms;
+    for (const auto &[file, context] : m_program->desktop.helpRequests)
+        happened << QString("help %1").arg(context);
+    QCOMPARE(happened.join(", "), done);
+    QVERIFY(MainF->isVisible());
+}
+
+void TestMainWindow::exitShortcutEndsTheProgram_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+    QTest::newRow("Ctrl+Й, no Latin group") << 0x419;
+}
+
+void TestMainWindow::exitShortcutEndsTheProgram()
+{
+    QFETCH(int, key);
+    MainF->show();
+    QVERIFY(QTest::qWaitForWindowActive(MainF));
+    QTimer::singleShot(0, MainF, [key] {
+        ClickKey(MainF->StringGrid1, key, Qt::ControlModifier);
+        // the key did nothing: end the wait for the quit
+        if (MainF->isVisible())
+            QCoreApplication::exit(1);
+    });
+
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!MainF->isVisible());
+}
+
+void TestMainWindow::heldShortcutActsOnce_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Ctrl+K") << int(Qt::Key_K);
+    QTest::newRow("Ctrl+Л, no Latin group") << 0x41B;
+}
+
+void TestMainWindow::heldShortcutActsOnce()
+{
+    QFETCH(int, key);
+    MainF->show();
+    QVERIFY(QTest::qWaitForWindowActive(MainF));
+
+    for (const bool repeated : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(key).toLower()),
+                        repeated);
+        QCoreApplication::sendEvent(MainF->StringGrid1, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier, QString(QChar(key).toLower()));
+    QCoreApplication::sendEvent(MainF->StringGrid1, &release);
+
+    QCOMPARE(m_program->desktop.startedPrograms, QStringList{"calc.exe"});
+}
+
+void TestMainWindow::buttonTooltipsNameTheirKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("SpeedButton7") << "SpeedButton7" << "Температуры (Ctrl+T)";
+    QTest::newRow("SpeedButton6") << "SpeedButton6" << "Система СИ (Ctrl+U)";
+    QTest::newRow("SpeedButton8") << "SpeedButton8" << "Калькулятор (Ctrl+K)";
+    QTest::newRow("SpeedButton9") << "SpeedButton9" << "Блокнот (Ctrl+E)";
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << "Помощь (F1)";
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << "Авторы (Shift+F1)";
+    QTest::newRow("SpeedButton3") << "SpeedButton3" << "Выход (Ctrl+Q)";
+}
+
+void TestMainWindow::buttonTooltipsNameTheirKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, tooltip);
+
+    const std::map<QString, QToolButton *> buttons{
+        {"SpeedButton7", MainF->SpeedButton7}, {"SpeedButton6", MainF->SpeedButton6},
+        {"SpeedButton8", MainF->SpeedButton8}, {"SpeedButton9", MainF->SpeedButton9},
+        {"SpeedButton1", MainF->SpeedButton1}, {"SpeedButton2", MainF->SpeedButton2},
+        {"SpeedButton3", MainF->SpeedButton3}};
+    QCOMPARE(buttons.at(button)->toolTip(), tooltip);
+}
+
+void TestMainWindow::gridKeepsItsOwnKeys()
+{
+    // The window binds its seven commands and nothing the grid needs.
+    QStringList bound;
+    for (const QAction *action : MainF->findChildren<QAction *>())
+        for (const QKeySequence &keys : action->shortcuts())
+            bound << keys.toString(QKeySequence::PortableText);
+    bound.sort();
+    QCOMPARE(bound,
+             (QStringList{"Ctrl+E", "Ctrl+K", "Ctrl+Q", "Ctrl+T", "Ctrl+U", "F1", "Shift+F1"}));
+    QVERIFY(MainF->findChildren<QShortcut *>().isEmpty());
+
+    WriteTable(TablePath(), {"alpha", "", "a", "1", "", "beta", "", "b", "2", "", "gamma", "", "g",
+                             "3", ""});
+    MainF->show();
+    QVERIFY(QTest::qWaitForWindowActive(MainF));
+    StringGrid *grid = MainF->StringGrid1;
+    QCOMPARE(QApplication::focusWidget(), grid);
+
+    QTest::keyClick(grid, Qt::Key_G);
+    QCOMPARE(grid->Row(), 3);
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(int(grid->SelectedRows().size()), grid->RowCount() - 1);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->SelectedRows(), std::vector<int>{2});
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("beta\t\tb\t2\t"));
+    for (const Qt::Key key : {Qt::Key_F3, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(grid, key);
+    QTest::keyClick(grid, Qt::Key_F3, Qt::ShiftModifier);
+
+    QVERIFY(MainF->isVisible());
+    QVERIFY(m_program->desktop.startedPrograms.isEmpty());
+    QVERIFY(m_program->desktop.helpRequests.empty());
 }
 
 void TestMainWindow::entryLineFollowsTheCurrentRow()

@@ -1,12 +1,30 @@
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velmora;
+
+namespace {
+
+// A folder of programs that do nothing, to search instead of the PATH.
+void InstallFakePrograms(const QTemporaryDir &bin, const QStringList &programs)
+{
+    for (const QString &program : programs) {
+        QFile file(bin.filePath(program));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+}
+
+} // namespace
 
 class TestPlatform : public QObject
 {
@@ -17,6 +35,9 @@ private slots:
     void errorBoxText();
     void findsStandInPrograms_data();
     void findsStandInPrograms();
+    void missingProgramText_data();
+    void missingProgramText();
+    void missingProgramIsNamedInThePlainBox();
     void stopsWithoutAnInstalledPlatform();
 };
 
@@ -66,16 +87,76 @@ void TestPlatform::findsStandInPrograms()
     QFETCH(QString, found);
 
     QTemporaryDir bin;
-    for (const QString &program : installed) {
-        QFile file(bin.filePath(program));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n");
-        file.close();
-        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    }
+    InstallFakePrograms(bin, installed);
 
     const QString expected = found.isEmpty() ? QString() : bin.filePath(found);
     QCOMPARE(FindProgram(name, {bin.path()}), expected);
+}
+
+void TestPlatform::missingProgramText_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    const QString noCalculator = "Калькулятор не найден. Установите одну из программ: "
+                                 "gnome-calculator, kcalc, galculator, mate-calc, qalculate-gtk, "
+                                 "qalculate-qt, xcalc.";
+    const QString noEditor = "Текстовый редактор не найден. Установите одну из программ: "
+                             "gnome-text-editor, gedit, kate, kwrite, mousepad, pluma, xed, "
+                             "featherpad, leafpad.";
+    QTest::newRow("no calculator") << QStringList{} << "calc.exe" << noCalculator;
+    QTest::newRow("no editor") << QStringList{} << "notepad.exe" << noEditor;
+    QTest::newRow("name case ignored") << QStringList{} << "Notepad.EXE" << noEditor;
+    QTest::newRow("an editor is no calculator") << QStringList{"gedit"} << "calc.exe"
+                                                << noCalculator;
+    QTest::newRow("last calculator tried is enough") << QStringList{"xcalc"} << "calc.exe" << "";
+    QTest::newRow("last editor tried is enough") << QStringList{"leafpad"} << "notepad.exe" << "";
+    QTest::newRow("other names are not looked for") << QStringList{} << "mspaint.exe" << "";
+}
+
+void TestPlatform::missingProgramText()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    QTemporaryDir bin;
+    InstallFakePrograms(bin, installed);
+    QCOMPARE(MissingProgramText(name, {bin.path()}), text);
+}
+
+void TestPlatform::missingProgramIsNamedInThePlainBox()
+{
+    QTemporaryDir emptyBin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QMessageBox::StandardButtons buttons;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->close();
+        }
+    });
+    closer.start(10);
+    QtPlatform("Velmora 2.1", QIcon()).StartProgram("notepad.exe");
+    closer.stop();
+    qputenv("PATH", path);
+
+    QCOMPARE(title, QString("Velmora 2.1"));
+    QVERIFY2(text.startsWith("Текстовый редактор не найден. Установите одну из программ: "
+                             "gnome-text-editor, gedit,"),
+             qPrintable(text));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 void TestPlatform::stopsWithoutAnInstalledPlatform()
@@ -94,7 +175,7 @@ void TestPlatform::stopsWithoutAnInstalledPlatform()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     // The child of stopsWithoutAnInstalledPlatform: asks, and must not come back.
     if (qEnvironmentVariableIsSet("VELMORA_ASK_WITHOUT_PLATFORM")) {
         CurrentPlatform().ExecutableFolder();
