@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "platform/Controls.h"
 #include "platform/Platform.h"
+#include "platform/WindowFrame.h"
 #include "tables/Colors.h"
 #include "tables/Fonts.h"
 #include "temperature/ConvertTemperature.h"
@@ -25,6 +26,7 @@ QComboBox *NewScaleList(QWidget *parent)
     list->setEditable(false);
     for (const std::string_view name : kScaleNames)
         list->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    SetPopupRowHeight(list, 16);
     return list;
 }
 
@@ -109,6 +111,13 @@ void TGradusF::SpeedButton2Click()
     } catch (const std::exception &error) {
         Application.ShowException(error);
     }
+}
+
+void TGradusF::showEvent(QShowEvent *event)
+{
+    // Its native window is new at every opening; ask before it is mapped.
+    AskForTitleOnly(this);
+    SubWindow::showEvent(event);
 }
 
 void TGradusF::SpeedButton1Click()

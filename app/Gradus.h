@@ -32,6 +32,9 @@ public:
     void SpeedButton2Click();
     void SpeedButton1Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void SetResult(const QString &text);
 };

@@ -3,7 +3,10 @@
 #include "tables/SymbolCellText.h"
 #include "tables/SymbolText.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QStyledItemDelegate>
 #include <QPainter>
 #include <QToolTip>
 
@@ -64,6 +67,29 @@ void SymbolLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     DrawSymbolPieces(painter, LayOutSymbolText(m_text, rect(), SymbolFit::EndEllipsis, Qt::AlignLeft));
+}
+
+namespace {
+
+class FixedRowDelegate : public QStyledItemDelegate
+{
+public:
+    FixedRowDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
+
+void SetPopupRowHeight(QComboBox *list, int height)
+{
+    list->setItemDelegate(new FixedRowDelegate(height, list));
 }
 
 Panel::Panel(QWidget *parent, const QRect &geometry, Bevel outer, Bevel inner, int bevelWidth)

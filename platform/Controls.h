@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+class QComboBox;
+
 namespace velmora {
 
 // A label at a fixed place and size; text that does not fit is cut at the
@@ -39,6 +41,10 @@ protected:
 private:
     QString m_text;
 };
+
+// Draws a drop-down list's popup rows `height` pixels high, in the style's
+// own look; the style's menu-like rows would be taller.
+void SetPopupRowHeight(QComboBox *list, int height);
 
 // A bevelled panel in the tooltip background colour.
 class Panel : public QFrame

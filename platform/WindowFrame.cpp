@@ -44,8 +44,10 @@ void SetMotifHints(xcb_connection_t *connection, xcb_window_t window)
 void AskForTitleOnly(QWidget *window)
 {
 #if QT_CONFIG(xcb)
+    // The offscreen platform answers for X11 too, without a connection.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->windowHandle())
+    if (QGuiApplication::platformName() != u"xcb" || !x11 || !x11->connection()
+        || !window->windowHandle())
         return;
     SetMotifHints(x11->connection(), xcb_window_t(window->winId()));
 #else

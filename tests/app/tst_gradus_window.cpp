@@ -7,6 +7,7 @@
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TableFixtures.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -38,6 +39,7 @@ private slots:
     void cleanup();
 
     void layout();
+    void scaleListRowsAre16Pixels();
     void resetsAtEveryOpening();
     void convertButton_data();
     void convertButton();
@@ -88,6 +90,20 @@ void TestGradusWindow::layout()
     QCOMPARE(scales, (QStringList{"Цельсий", "Кельвин", "Фарингейт", "Реомюр"}));
     QCOMPARE(GradusF->SpeedButton2->focusPolicy(), Qt::NoFocus);
     QCOMPARE(GradusF->ComboBox1->nextInFocusChain(), GradusF->Edit1);
+}
+
+void TestGradusWindow::scaleListRowsAre16Pixels()
+{
+    WhileOpen([&] {
+        for (QComboBox *list : {GradusF->ComboBox1, GradusF->ComboBox2}) {
+            list->showPopup();
+            QAbstractItemView *rows = list->view();
+            QTRY_VERIFY(rows->isVisible());
+            for (int item = 0; item < list->count(); ++item)
+                QCOMPARE(rows->visualRect(list->model()->index(item, 0)).height(), 16);
+            list->hidePopup();
+        }
+    });
 }
 
 void TestGradusWindow::resetsAtEveryOpening()
