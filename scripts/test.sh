@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program with its tests and runs them
-# all headless; the keyboard test of the main window gets an X server of its
-# own (Xvfb).
+# all headless; the tests of the windows under a window manager get an X
+# server of their own (Xvfb, openbox), the Wayland one a headless weston.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins \
     fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream \
-    clang libclang-rt-14-dev xvfb openbox x11-xkb-utils xdotool
+    clang libclang-rt-14-dev xvfb openbox x11-utils x11-xkb-utils xdotool weston qt6-wayland
 
 if [ ! -f build-tests/CMakeCache.txt ]; then
     cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
