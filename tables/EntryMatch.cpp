@@ -1,0 +1,59 @@
+#include "tables/EntryMatch.h"
+
+#include "tables/CellText.h"
+#include "tables/SymbolText.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// Lower case, «ё» as «е».
+QString Folded(const QString &text)
+{
+    QString folded = text.toLower();
+    folded.replace(u'ё', u'е');
+    return folded;
+}
+
+QStringList Words(const QString &text)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words << word;
+    return words;
+}
+
+} // namespace
+
+bool MatchesEntry(const QString &query, const QString &name, const QString &qualifier,
+                  const QString &symbol)
+{
+    const QString typed = WithoutLineEnd(query);
+    const QString shownSymbol = WithoutLineEnd(symbol);
+    if (!typed.isEmpty() && (typed == shownSymbol || typed == SymbolPlainText(shownSymbol)))
+        return true;
+
+    const QStringList wanted = Words(Folded(typed));
+    if (wanted.isEmpty())
+        return false;
+    const QStringList words = Words(Folded(WithoutLineEnd(name) + u' ' + WithoutLineEnd(qualifier)));
+    return std::all_of(wanted.begin(), wanted.end(), [&words](const QString &part) {
+        return std::any_of(words.begin(), words.end(),
+                           [&part](const QString &word) { return word.startsWith(part); });
+    });
+}
+
+} // namespace velmora
