@@ -63,6 +63,7 @@ TMainF::TMainF()
     StringGrid1->SetDrawCell(std::bind_front(&TMainF::StringGrid1DrawCell, this));
     StringGrid1->SetValueColumn(3, [] { return QChar::fromLatin1(DecimalSeparator()); });
     StringGrid1->SetSelectCell(std::bind_front(&TMainF::StringGrid1SelectCell, this));
+    StringGrid1->SetSearchColumns(0, 1, 2);
 
     Panel4 = new Panel(this, {2, 369, 703, 24}, Panel::Bevel::Lowered, Panel::Bevel::Raised);
     const QFont countFont = PixelFont(kSansSerif, 15, true);

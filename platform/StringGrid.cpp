@@ -1,7 +1,9 @@
 #include "platform/StringGrid.h"
 
+#include "platform/TypeAhead.h"
 #include "tables/Colors.h"
 #include "tables/CopyText.h"
+#include "tables/EntryMatch.h"
 #include "tables/ValueNotation.h"
 
 #include <QAbstractTableModel>
@@ -319,8 +321,29 @@ void StringGrid::CopyValue()
         QGuiApplication::clipboard()->setText(value);
 }
 
+void StringGrid::SetSearchColumns(int name, int qualifier, int symbol)
+{
+    TypeAheadRows rows;
+    rows.current = [this] { return Row(); };
+    rows.count = [this] { return RowCount() - 1; };
+    rows.matches = [this, name, qualifier, symbol](int row, const QString &query) {
+        return MatchesEntry(query, Cell(name, row), Cell(qualifier, row), Cell(symbol, row));
+    };
+    rows.go = [this](int row) {
+        const QModelIndex found = m_model->index(row - 1, std::max(currentIndex().column(), 0));
+        setCurrentIndex(found);
+        scrollTo(found);
+    };
+    delete m_typeAhead;
+    m_typeAhead = new TypeAhead(this, std::move(rows));
+}
+
 void StringGrid::keyboardSearch(const QString &search)
 {
+    if (m_typeAhead) {
+        m_typeAhead->TypeText(search);
+        return;
+    }
     // The view searches the current cell's column, which is where the user
     // last clicked; the names are in column 0.
     const QModelIndex current = currentIndex();
@@ -349,6 +372,10 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     // The view itself would copy only the current cell.
     if (event->matches(QKeySequence::Copy)) {
         CopySelection();
+        event->accept();
+        return;
+    }
+    if (m_typeAhead && m_typeAhead->KeyPress(event)) {
         event->accept();
         return;
     }

@@ -12,6 +12,7 @@ class QPainter;
 namespace velmora {
 
 class StringGridModel;
+class TypeAhead;
 
 // A grid of text cells with one fixed heading row (row 0) that stays in view
 // while the entry rows scroll, by whole rows: the top entry row always starts
@@ -19,9 +20,10 @@ class StringGridModel;
 // Shift; nothing is edited. Cells are painted by a handler of the window's,
 // inside one-pixel lines the grid draws on each cell's right and bottom edge
 // (black in the heading row, silver between entries); no focus rectangle.
-// Ctrl+C and the context menu copy the selected rows; typing the first
-// letters of a name in column 0 goes to its row. A screen reader reads a
-// cell as copying gives it (CellAsText), a heading as it is.
+// Ctrl+C and the context menu copy the selected rows; typing finds an entry
+// (SetSearchColumns), else the first letters of a name in column 0 go to its
+// row. A screen reader reads a cell as copying gives it (CellAsText), a
+// heading as it is.
 class StringGrid : public QTableView, public CellGrid
 {
 public:
@@ -65,6 +67,12 @@ public:
     QString ValueText() const;
     void CopyValue();
 
+    // Typing finds entries by the words of their name (`name`, `qualifier`)
+    // or by their symbol (MatchesEntry), as TypeAhead tells.
+    void SetSearchColumns(int name, int qualifier, int symbol);
+    // The search going on; null before SetSearchColumns.
+    TypeAhead *Search() const { return m_typeAhead; }
+
     void keyboardSearch(const QString &search) override;
 
 protected:
@@ -76,6 +84,7 @@ private:
     StringGridModel *m_model;
     DrawCellHandler m_drawCell;
     std::function<void(int col, int row)> m_selectCell;
+    TypeAhead *m_typeAhead = nullptr;
     int m_valueColumn = -1;
     std::function<QChar()> m_decimalSeparator;
 };

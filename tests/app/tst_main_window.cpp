@@ -86,6 +86,8 @@ private slots:
     void buttonTooltipsNameTheirKeys();
     void gridKeepsItsOwnKeys();
     void entryLineFollowsTheCurrentRow();
+    void findsByAnyWordInTheShippedTable_data();
+    void findsByAnyWordInTheShippedTable();
     void longEntryLineIsCutAndWholeInItsTooltip();
     void readsTablesBesideTheExecutable();
 
@@ -570,15 +572,15 @@ void TestMainWindow::entryLineFollowsTheCurrentRow()
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(MainF->Label4->Text(), c);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(2, 3)).center());
-    QCOMPARE(MainF->Label4->Text(), h);
-    for (const QChar letter : QString("Гра")) {
+                      grid->visualRect(grid->model()->index(0, 3)).center());
+    QCOMPARE(MainF->Label4->Text(), g);
+    for (const QChar letter : QString("План")) {
         // QTest types Latin letters only
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
         QCoreApplication::sendEvent(grid, &press);
     }
-    QCOMPARE(grid->Row(), 1);
-    QCOMPARE(MainF->Label4->Text(), g);
+    QCOMPARE(grid->Row(), 3);
+    QCOMPARE(MainF->Label4->Text(), h);
 
     grid->selectRow(3);
     QCOMPARE(grid->Row(), 4);
@@ -592,6 +594,40 @@ void TestMainWindow::entryLineFollowsTheCurrentRow()
     QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
     QCOMPARE(grid->Row(), 4);
     QCOMPARE(MainF->Label4->Text(), QString("e = 1,602176634·10^-19 Кл"));
+}
+
+void TestMainWindow::findsByAnyWordInTheShippedTable_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("планк") << "планк" << "Постоянная Планка\n" << "h = 6,62607015·10^-34 Дж·с";
+    QTest::newRow("больцман") << "больцман" << "Постоянная Больцмана\n" << "k = 1,380649·10^-23 Дж·К^-1";
+    QTest::newRow("стеф") << "стеф" << "Постоянная\n"
+                          << "џ = 5,670374419·10^-8 Вт·м^-2·К^-4";
+    QTest::newRow("ħ") << "ħ" << "Постоянная Планка\n" << "Ћ = 1,054571817·10^-34 Дж·с";
+    QTest::newRow("m_e") << "m_e" << "Масса покоя\n"
+                         << "m_e = 9,1093837139(28)·10^-31 кг   отн. погр. 3,1·10^-10";
+}
+
+// By keys alone, in the table the program ships.
+void TestMainWindow::findsByAnyWordInTheShippedTable()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    QFile::remove(TablePath());
+    QVERIFY(QFile::copy(VELMORA_DATA_DIR "/velmora.txt", TablePath()));
+    MainF->show();
+
+    for (const QChar letter : typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+        QCoreApplication::sendEvent(MainF->StringGrid1, &press);
+    }
+
+    QCOMPARE(MainF->StringGrid1->Cell(0, MainF->StringGrid1->Row()), name);
+    QCOMPARE(MainF->Label4->Text(), line);
 }
 
 void TestMainWindow::longEntryLineIsCutAndWholeInItsTooltip()

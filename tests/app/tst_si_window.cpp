@@ -3,6 +3,7 @@
 #include "app/Si.h"
 #include "platform/Controls.h"
 #include "platform/StringGrid.h"
+#include "platform/TypeAhead.h"
 #include "tests/support/ModalHelpers.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TableFixtures.h"
@@ -50,6 +51,7 @@ private slots:
     void loadsAtEveryOpening();
     void nineteenthEntryIsNotShown();
     void missingTableLeavesTheGrid();
+    void escClearsASearchBeforeItCloses();
     void mainWindowHiddenWhileOpen_data();
     void mainWindowHiddenWhileOpen();
 
@@ -153,6 +155,28 @@ void SiWindowTest::missingTableLeavesTheGrid()
     QCOMPARE(SiF->StringGrid1->Cell(0, 1), QString("Длина\n"));
     QCOMPARE(m_program->desktop.errors.size(), 1);
     QVERIFY(m_program->desktop.errors.front().contains(SiPath()));
+    QVERIFY(MainF->isVisible());
+}
+
+void SiWindowTest::escClearsASearchBeforeItCloses()
+{
+    bool openAfterFirstEsc = false;
+    int found = 0;
+    WhenShown(SiF, [&] {
+        for (const QChar letter : QString("килог")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+            QCoreApplication::sendEvent(SiF->StringGrid1, &press);
+        }
+        found = SiF->StringGrid1->Row();
+        QTest::keyClick(SiF->StringGrid1, Qt::Key_Escape);
+        openAfterFirstEsc = SiF->isVisible() && SiF->StringGrid1->Search()->Typed().isEmpty();
+        QTest::keyClick(SiF->StringGrid1, Qt::Key_Escape);
+    });
+    SiF->exec();
+
+    QCOMPARE(found, 2);
+    QVERIFY(openAfterFirstEsc);
+    QVERIFY(!SiF->isVisible());
     QVERIFY(MainF->isVisible());
 }
 

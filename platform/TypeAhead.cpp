@@ -1,0 +1,147 @@
+#include "platform/TypeAhead.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolTip>
+#include <QWidget>
+
+namespace velmora {
+
+namespace {
+
+// A key that types text into the search: printable, without Ctrl or Alt.
+bool Types(const QKeyEvent &event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
+} // namespace
+
+TypeAhead::TypeAhead(QWidget *grid, TypeAheadRows rows)
+    : QObject(grid), m_grid(grid), m_rows(std::move(rows)), m_tip(new QLabel(grid))
+{
+    // Drawn as a tooltip, but inside the grid: it follows the window and
+    // needs no window of its own.
+    m_tip->setPalette(QToolTip::palette());
+    m_tip->setAutoFillBackground(true);
+    m_tip->setFrameShape(QFrame::Box);
+    m_tip->setMargin(2);
+    m_tip->setTextFormat(Qt::PlainText);
+    m_tip->hide();
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(kShownMilliseconds);
+    connect(&m_timeout, &QTimer::timeout, this, &TypeAhead::Clear);
+}
+
+bool TypeAhead::KeyPress(QKeyEvent *event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier
+                       || event->modifiers() == Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_F3:
+        if (event->modifiers() & ~Qt::ShiftModifier)
+            return false;
+        Step(event->modifiers() & Qt::ShiftModifier ? -1 : 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!Shown() || !plain)
+            return false;
+        Step(1);
+        return true;
+    case Qt::Key_Escape:
+        if (!Shown())
+            return false;
+        Clear();
+        return true;
+    case Qt::Key_Backspace:
+        if (!Shown())
+            return false;
+        m_typed.chop(1);
+        if (m_typed.isEmpty())
+            Clear();
+        else
+            Type({});
+        return true;
+    case Qt::Key_Space:
+        if (!Shown())
+            return false;
+        Type(QStringLiteral(" "));
+        return true;
+    default:
+        break;
+    }
+    if (!Types(*event))
+        return false;
+    Type(event->text());
+    return true;
+}
+
+bool TypeAhead::Shown() const
+{
+    return !m_typed.isEmpty();
+}
+
+void TypeAhead::Clear()
+{
+    m_typed.clear();
+    m_timeout.stop();
+    m_tip->hide();
+}
+
+void TypeAhead::Type(const QString &text)
+{
+    // Space selects rows until a search has begun.
+    if (!Shown() && text.trimmed().isEmpty())
+        return;
+    m_typed += text;
+    m_query = m_typed;
+    const int found = Find(m_query, m_rows.current(), 1, false);
+    if (found > 0)
+        m_rows.go(found);
+    ShowTip(found > 0);
+}
+
+int TypeAhead::Find(const QString &query, int from, int step, bool wrap) const
+{
+    const int count = m_rows.count();
+    if (query.trimmed().isEmpty() || count < 1)
+        return 0;
+    int row = from;
+    for (int seen = 0; seen < count; ++seen, row += step) {
+        if (row > count || row < 1) {
+            if (!wrap)
+                return 0;
+            row = row > count ? 1 : count;
+        }
+        if (m_rows.matches(row, query))
+            return row;
+    }
+    return 0;
+}
+
+void TypeAhead::Step(int step)
+{
+    if (m_query.isEmpty())
+        return;
+    const int found = Find(m_query, m_rows.current() + step, step, true);
+    if (found > 0)
+        m_rows.go(found);
+    if (Shown())
+        ShowTip(found > 0);
+}
+
+void TypeAhead::ShowTip(bool found)
+{
+    m_tip->setText(found ? m_typed : m_typed + QStringLiteral(" — не найдено"));
+    m_tip->adjustSize();
+    m_tip->move(2, m_grid->height() - m_tip->height() - 2);
+    m_tip->show();
+    m_tip->raise();
+    m_timeout.start();
+}
+
+} // namespace velmora

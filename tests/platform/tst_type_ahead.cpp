@@ -1,0 +1,144 @@
+#include "platform/StringGrid.h"
+#include "platform/TypeAhead.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+using namespace velmora;
+
+namespace {
+
+const QStringList kEntries[] = {
+    {"Скорость света", "в вакууме", "c"},
+    {"Постоянная Планка", "", "h"},
+    {"Постоянная Планка", "(приведённая)", "Ћ"},
+    {"Постоянная Больцмана", "", "k"},
+    {"Масса покоя", "электрона", "m_e"},
+    {"Постоянная", "Стефана–Больцмана", "џ"},
+};
+
+// Sends keys as a user types them: text as it is, "{F3}", "{Shift+F3}",
+// "{Enter}", "{Esc}", "{Space}", "{Backspace}", "{Down}" as those keys.
+// Returns whether the grid took the last key.
+bool Press(StringGrid &grid, const QString &keys)
+{
+    static const std::map<QString, std::pair<int, Qt::KeyboardModifiers>> named{
+        {"F3", {Qt::Key_F3, Qt::NoModifier}},       {"Shift+F3", {Qt::Key_F3, Qt::ShiftModifier}},
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}}, {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},  {"Backspace", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}}};
+    static const QRegularExpression token("\\{([^}]+)\\}|(.)");
+    bool taken = false;
+    for (const auto &match : token.globalMatch(keys)) {
+        QKeyEvent press = match.hasCaptured(1)
+                              ? QKeyEvent(QEvent::KeyPress, named.at(match.captured(1)).first,
+                                          named.at(match.captured(1)).second,
+                                          match.captured(1) == "Space" ? " " : "")
+                              : QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                                          match.captured(2));
+        press.setAccepted(false);
+        QCoreApplication::sendEvent(&grid, &press);
+        taken = press.isAccepted();
+    }
+    return taken;
+}
+
+} // namespace
+
+class TypeAheadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_grid.reset(); }
+    void finds_data();
+    void finds();
+    void goesAwayAfterAWhile();
+
+private:
+    std::unique_ptr<StringGrid> m_grid;
+};
+
+void TypeAheadTest::init()
+{
+    m_grid = std::make_unique<StringGrid>(nullptr, QRect(0, 0, 600, 300), 5, 97);
+    for (int row = 1; row <= int(std::size(kEntries)); ++row)
+        for (int col = 0; col < 3; ++col)
+            m_grid->SetCell(col, row, kEntries[row - 1][col] + "\n");
+    m_grid->SetSearchColumns(0, 1, 2);
+    m_grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_grid.get()));
+}
+
+void TypeAheadTest::finds_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("a word's start") << "планк" << 2 << "планк";
+    QTest::newRow("a name's second word") << "больцман" << 4 << "больцман";
+    QTest::newRow("the qualifier") << "стеф" << 6 << "стеф";
+    QTest::newRow("a symbol as copied") << "ħ" << 3 << "ħ";
+    QTest::newRow("a symbol as written") << "Ћ" << 3 << "Ћ";
+    QTest::newRow("a symbol with an index") << "m_e" << 5 << "m_e";
+    QTest::newRow("two words, Space between") << "пост{Space}бол" << 4 << "пост бол";
+    QTest::newRow("F3: the next match") << "пл{F3}" << 3 << "пл";
+    QTest::newRow("F3 round from the end") << "пл{F3}{F3}" << 2 << "пл";
+    QTest::newRow("Enter while shown: the next match") << "пл{Enter}" << 3 << "пл";
+    QTest::newRow("Shift+F3 round from the start") << "пл{Shift+F3}" << 3 << "пл";
+    QTest::newRow("Shift+F3 back") << "пл{F3}{Shift+F3}" << 2 << "пл";
+    QTest::newRow("no match leaves the row") << "флог" << 1 << "флог — не найдено";
+    QTest::newRow("from the current row on, not before it")
+        << "{Down}{Down}{Down}пост{Space}план" << 4 << "пост план — не найдено";
+    QTest::newRow("Backspace takes a letter back") << "планкх{Backspace}" << 2 << "планк";
+    QTest::newRow("Esc clears the search") << "планк{Esc}" << 2 << "";
+    QTest::newRow("F3 after Esc: the last search") << "планк{Esc}{F3}" << 3 << "";
+    QTest::newRow("F3 without a search") << "{F3}" << 1 << "";
+    QTest::newRow("Space without a search selects") << "{Space}" << 1 << "";
+}
+
+void TypeAheadTest::finds()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, row);
+    QFETCH(QString, tip);
+
+    Press(*m_grid, keys);
+
+    QCOMPARE(m_grid->Row(), row);
+    const QLabel *shown = m_grid->Search()->Tip();
+    QCOMPARE(shown->isVisible(), !tip.isEmpty());
+    if (!tip.isEmpty()) {
+        QCOMPARE(shown->text(), tip);
+        // at the grid's lower left
+        QVERIFY(shown->geometry().left() < 10);
+        QVERIFY(shown->geometry().bottom() > m_grid->height() - 10);
+    }
+}
+
+void TypeAheadTest::goesAwayAfterAWhile()
+{
+    // Esc is the window's when no search shows: a dialog closes on it.
+    QVERIFY(!Press(*m_grid, "{Esc}"));
+    QVERIFY(!Press(*m_grid, "{Enter}"));
+    QVERIFY(Press(*m_grid, "план"));
+    QVERIFY(m_grid->Search()->Shown());
+    QVERIFY(Press(*m_grid, "{Esc}"));
+    QVERIFY(!m_grid->Search()->Shown());
+
+    Press(*m_grid, "план");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_grid->Search()->Tip()->isVisible(),
+                             TypeAhead::kShownMilliseconds * 3);
+    QCOMPARE(m_grid->Search()->Typed(), QString());
+    // Typing again starts a new search from the row found.
+    Press(*m_grid, "стеф");
+    QCOMPARE(m_grid->Row(), 6);
+}
+
+QTEST_MAIN(TypeAheadTest)
+#include "tst_type_ahead.moc"
