@@ -574,11 +574,7 @@ void TestMainWindow::entryLineFollowsTheCurrentRow()
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, 3)).center());
     QCOMPARE(MainF->Label4->Text(), g);
-    for (const QChar letter : QString("План")) {
-        // QTest types Latin letters only
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
-        QCoreApplication::sendEvent(grid, &press);
-    }
+    TypeText(grid, "План");
     QCOMPARE(grid->Row(), 3);
     QCOMPARE(MainF->Label4->Text(), h);
 
@@ -621,10 +617,7 @@ void TestMainWindow::findsByAnyWordInTheShippedTable()
     QVERIFY(QFile::copy(VELMORA_DATA_DIR "/velmora.txt", TablePath()));
     MainF->show();
 
-    for (const QChar letter : typed) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
-        QCoreApplication::sendEvent(MainF->StringGrid1, &press);
-    }
+    TypeText(MainF->StringGrid1, typed);
 
     QCOMPARE(MainF->StringGrid1->Cell(0, MainF->StringGrid1->Row()), name);
     QCOMPARE(MainF->Label4->Text(), line);

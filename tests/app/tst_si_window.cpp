@@ -163,10 +163,7 @@ void SiWindowTest::escClearsASearchBeforeItCloses()
     bool openAfterFirstEsc = false;
     int found = 0;
     WhenShown(SiF, [&] {
-        for (const QChar letter : QString("килог")) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
-            QCoreApplication::sendEvent(SiF->StringGrid1, &press);
-        }
+        TypeText(SiF->StringGrid1, "килог");
         found = SiF->StringGrid1->Row();
         QTest::keyClick(SiF->StringGrid1, Qt::Key_Escape);
         openAfterFirstEsc = SiF->isVisible() && SiF->StringGrid1->Search()->Typed().isEmpty();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +24,14 @@ void WhenShown(QWidget *window, std::function<void()> act)
         }
     });
     timer->start(10);
+}
+
+void TypeText(QWidget *widget, const QString &text)
+{
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+        QCoreApplication::sendEvent(widget, &press);
+    }
 }
 
 void CloseBy(ClosePath path, QDialog *window, QAbstractButton *button)

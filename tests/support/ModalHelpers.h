@@ -25,5 +25,9 @@ inline constexpr std::array<std::pair<const char *, ClosePath>, 3> kClosePaths{{
     {"Esc", ClosePath::Esc},
 }};
 
+// Types `text` into `widget` a character a key press, Cyrillic and other
+// letters beyond QTest's Latin ones included.
+void TypeText(QWidget *widget, const QString &text);
+
 // Closes `window` the way `path` says; `button` is its "Закрыть".
 void CloseBy(ClosePath path, QDialog *window, QAbstractButton *button);
