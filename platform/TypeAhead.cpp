@@ -25,7 +25,10 @@ TypeAhead::TypeAhead(QWidget *grid, TypeAheadRows rows)
 {
     // Drawn as a tooltip, but inside the grid: it follows the window and
     // needs no window of its own.
-    m_tip->setPalette(QToolTip::palette());
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+    m_tip->setPalette(palette);
     m_tip->setAutoFillBackground(true);
     m_tip->setFrameShape(QFrame::Box);
     m_tip->setMargin(2);
