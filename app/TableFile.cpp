@@ -52,13 +52,24 @@ void ShowErrorOver(QWidget *window, const QString &message)
     new ErrorAfterExposure(native, message);
 }
 
+QString TableFileMessage(FileRead result, const QString &path)
+{
+    switch (result) {
+    case FileRead::Read:
+        break;
+    case FileRead::Unreadable:
+        return QStringLiteral("Не удалось прочитать файл таблицы «%1».").arg(path);
+    case FileRead::TooLarge:
+        return QStringLiteral("Файл таблицы «%1» больше 16 МБ и не прочитан.").arg(path);
+    }
+    return {};
+}
+
 int LoadTableBesideProgram(CellGrid &grid, const QString &fileName, int columns, QWidget *window)
 {
     const QString path = CurrentPlatform().ExecutableFolder() + fileName;
     const LoadedTable table = LoadCellTable(grid, path, columns);
-    if (table.result == FileRead::Unreadable)
-        ShowErrorOver(window, QStringLiteral("Не удалось прочитать файл таблицы «%1».").arg(path));
-    else if (table.result == FileRead::TooLarge)
-        ShowErrorOver(window, QStringLiteral("Файл таблицы «%1» больше 16 МБ и не прочитан.").arg(path));
+    if (const QString message = TableFileMessage(table.result, path); !message.isEmpty())
+        ShowErrorOver(window, message);
     return table.nextRow;
 }

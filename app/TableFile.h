@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/RegularFile.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,6 +16,10 @@ class CellGrid;
 // screen, so the message never stands on an empty desktop.
 int LoadTableBesideProgram(velmora::CellGrid &grid, const QString &fileName, int columns,
                            QWidget *window);
+
+// What the user is told about the table file at `path` that could not be
+// read (Unreadable, TooLarge); empty when it was read.
+QString TableFileMessage(velmora::FileRead result, const QString &path);
 
 // Shows `message` in the error box as soon as `window` is on the screen;
 // at once when it already is, or when there is no window.

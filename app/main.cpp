@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/Forms.h"
 #include "app/Main.h"
 #include "app/Version.h"
@@ -6,6 +7,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Decided before any application object exists, which would want a display.
+    if (const std::optional<int> status = RunCommandLine(argc, argv))
+        return *status;
     VelmoraApplication app(argc, argv);
     QApplication::setApplicationName("velmora");
     QGuiApplication::setDesktopFileName("velmora");

@@ -10,6 +10,7 @@
 set -eu
 program=$1
 runs=${2:-7}
+. "$(dirname "$0")/../timing.sh"
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "needs $tool (Debian: xvfb, xdotool)" >&2; exit 1; }
 done
@@ -20,8 +21,6 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=$display
 until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.05; done
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 one_run() { # $1: copy first (yes/no); prints the milliseconds
     "$program" >/dev/null 2>&1 &
@@ -36,12 +35,6 @@ one_run() { # $1: copy first (yes/no); prints the milliseconds
     xdotool click 1
     wait "$pid"
     echo $(($(now_ms) - start))
-}
-
-report() { # $1: label; stdin: one figure a line
-    sort -n | awk -v label="$1" '{ v[NR] = $1 } END {
-        printf "%-28s min %5d ms  median %5d ms  max %5d ms  (%d runs)\n",
-               label, v[1], v[int((NR + 1) / 2)], v[NR], NR }'
 }
 
 for copy in no yes; do

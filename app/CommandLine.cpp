@@ -1,0 +1,380 @@
+#include "app/CommandLine.h"
+
+#include "app/Application.h"
+#include "app/TableFile.h"
+#include "app/Version.h"
+#include "platform/Platform.h"
+#include "tables/CellGrid.h"
+#include "tables/CopyText.h"
+#include "tables/EntryMatch.h"
+#include "tables/LoadCellTable.h"
+#include "tables/ValueNotation.h"
+#include "temperature/ConvertTemperature.h"
+#include "temperature/DecimalSeparator.h"
+#include "temperature/Scales.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <string>
+
+using namespace velmora;
+
+namespace {
+
+enum class Mode { None, Find, List, Si, Convert, Help, Version };
+
+struct ModeOption
+{
+    const char *name;
+    Mode mode;
+};
+
+constexpr ModeOption kModeOptions[] = {
+    {"--find", Mode::Find}, {"--list", Mode::List}, {"--si", Mode::Si},
+    {"--convert", Mode::Convert}, {"--help", Mode::Help}, {"--version", Mode::Version},
+};
+
+const QLatin1String kTsv("--tsv");
+
+Mode ModeOf(const QString &argument)
+{
+    for (const auto &[name, mode] : kModeOptions) {
+        if (argument == QLatin1String(name))
+            return mode;
+    }
+    return Mode::None;
+}
+
+QString Hint(const QString &problem)
+{
+    return QStringLiteral("velmora: ") + problem + QStringLiteral("; справка: velmora --help\n");
+}
+
+QString Quoted(const QString &text)
+{
+    return u'«' + text + u'»';
+}
+
+struct Request
+{
+    Mode mode = Mode::None;
+    bool tsv = false;
+    // The words of --find, or the value and the two scales of --convert.
+    QStringList operands;
+    // The hint when the arguments make no command; the first fault wins.
+    QString wrong;
+};
+
+Request Parse(const QStringList &arguments)
+{
+    Request request;
+    QString modeOption;
+    const auto fail = [&request](const QString &problem) {
+        if (request.wrong.isEmpty())
+            request.wrong = Hint(problem);
+    };
+    const auto secondMode = [&](const QString &argument) {
+        fail(QStringLiteral("лишний параметр ") + Quoted(argument) + QStringLiteral(" после ")
+             + Quoted(modeOption));
+    };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == kTsv) {
+            request.tsv = true;
+            continue;
+        }
+        const Mode mode = ModeOf(argument);
+        if (mode == Mode::None) {
+            const QString what = argument.startsWith(u'-') ? QStringLiteral("неизвестный параметр ")
+                                                           : QStringLiteral("лишний аргумент ");
+            fail(what + Quoted(argument));
+            continue;
+        }
+        if (request.mode != Mode::None) {
+            secondMode(argument);
+            continue;
+        }
+        request.mode = mode;
+        modeOption = argument;
+        if (mode == Mode::Find) {
+            // The rest are words; "--tsv" there is still taken, as users
+            // add it last.
+            for (++i; i < arguments.size(); ++i) {
+                if (arguments[i] == kTsv)
+                    request.tsv = true;
+                else if (ModeOf(arguments[i]) != Mode::None)
+                    secondMode(arguments[i]);
+                else
+                    request.operands << arguments[i];
+            }
+        } else if (mode == Mode::Convert) {
+            // Taken as they are, so that "-40" is a value and not an option.
+            const qsizetype count = std::min<qsizetype>(3, arguments.size() - 1 - i);
+            request.operands = arguments.mid(i + 1, count);
+            i += count;
+            if (count < 3)
+                fail(QStringLiteral("«--convert» ждёт величину и две шкалы"));
+        }
+    }
+    const bool table = request.mode == Mode::Find || request.mode == Mode::List
+                       || request.mode == Mode::Si;
+    if (request.tsv && !table)
+        fail(QStringLiteral("«--tsv» идёт только с --find, --list или --si"));
+    if (request.mode == Mode::Find && request.operands.join(u' ').trimmed().isEmpty())
+        fail(QStringLiteral("«--find» ждёт слова для поиска"));
+    return request;
+}
+
+QString HelpText()
+{
+    return QStringLiteral(
+        "Использование:\n"
+        "  velmora                            открыть окна программы\n"
+        "  velmora --find СЛОВА…              константы по началам слов названия\n"
+        "                                     или по символу (ħ, m_e)\n"
+        "  velmora --list                     все константы\n"
+        "  velmora --si                       таблица единиц СИ\n"
+        "  velmora --tsv --find|--list|--si   то же через табуляцию; у констант\n"
+        "                                     последний столбец — значение числом\n"
+        "  velmora --convert ВЕЛИЧИНА ИЗ В    перевести температуру из шкалы в шкалу:\n"
+        "                                     Цельсий (C), Кельвин (K), Фарингейт (F),\n"
+        "                                     Реомюр (Re)\n"
+        "  velmora --help                     эта справка\n"
+        "  velmora --version                  версия программы\n"
+        "\n"
+        "Десятичный разделитель чисел — из региональных настроек (LC_ALL, LC_NUMERIC,\n"
+        "LANG). Таблицы читаются из папки программы.\n"
+        "\n"
+        "Примеры:\n"
+        "  velmora --find планк\n"
+        "  velmora --find m_e\n"
+        "  velmora --tsv --list > константы.tsv\n"
+        "  velmora --convert 36.6 Цельсий Кельвин\n"
+        "  velmora --convert -40 C F\n"
+        "\n"
+        "Код выхода: 0 — готово, 1 — ничего не найдено, 2 — ошибка в параметрах\n"
+        "или величине, 3 — таблица не прочитана или вывод не записан.\n");
+}
+
+// Hands every complete row of a table file on as the loader writes it, not
+// only the rows a window shows, and keeps none.
+class TableRows : public CellGrid
+{
+public:
+    using Take = std::function<void(const QStringList &cells)>;
+
+    TableRows(int columns, Take take) : m_row(columns), m_take(std::move(take)) {}
+
+    // Every cell takes at least one byte of the file, so no file within the
+    // size limit runs out of rows.
+    int RowCount() const override { return int(kMaxTableBytes / m_row.size()) + 2; }
+
+    // The loader writes row by row, so a row is complete with its last cell.
+    void SetCell(int col, int, const QString &text) override
+    {
+        m_row[col] = text;
+        if (col == m_row.size() - 1)
+            m_take(m_row);
+    }
+
+    void ClearFrom(int, int) override {}
+
+private:
+    QStringList m_row;
+    Take m_take;
+};
+
+// Reads the table file `fileName` in `folder`; the window's message when
+// it could not.
+QString ReadTable(const QString &folder, const QString &fileName, int columns,
+                  TableRows::Take take)
+{
+    const QString path = folder + fileName;
+    TableRows rows(columns, std::move(take));
+    return TableFileMessage(LoadCellTable(rows, path, columns).result, path);
+}
+
+constexpr int kMainColumns = 5;
+constexpr int kSiColumns = 4;
+
+// "<name>[ <qualifier>]  <symbol> = <value>[ <unit>]", as copied.
+QString EntryText(const QStringList &cells)
+{
+    QString text = CellAsText(cells[0], 0);
+    if (const QString qualifier = CellAsText(cells[1], 1); !qualifier.isEmpty())
+        text += u' ' + qualifier;
+    text += QStringLiteral("  ") + CellAsText(cells[2], 2) + QStringLiteral(" = ")
+            + CellAsText(cells[3], 3);
+    if (const QString unit = CellAsText(cells[4], 4); !unit.isEmpty())
+        text += u' ' + unit;
+    return text;
+}
+
+// The cells as copied, then the value as "Копировать значение" gives it.
+QString EntryTsv(const QStringList &cells)
+{
+    const QChar separator = QChar::fromLatin1(DecimalSeparator());
+    return RowsAsText({cells}) + u'\t' + PlainNumber(cells[3], separator);
+}
+
+QString SiText(const QStringList &cells)
+{
+    QStringList texts;
+    for (int col = 0; col < kSiColumns; ++col)
+        texts << CellAsText(cells[col], col);
+    return texts.join(QStringLiteral("  "));
+}
+
+CommandOutput PrintEntries(const Request &request, const QString &folder)
+{
+    const QString query = request.operands.join(u' ');
+    CommandOutput output;
+    bool found = false;
+    const QString wrong = ReadTable(folder, QStringLiteral("velmora.txt"), kMainColumns,
+                                    [&](const QStringList &cells) {
+        if (request.mode == Mode::Find && !MatchesEntry(query, cells[0], cells[1], cells[2]))
+            return;
+        found = true;
+        output.out += (request.tsv ? EntryTsv(cells) : EntryText(cells)) + u'\n';
+    });
+    if (!wrong.isEmpty())
+        return {3, {}, wrong + u'\n'};
+    output.status = request.mode == Mode::Find && !found ? 1 : 0;
+    return output;
+}
+
+CommandOutput PrintSi(const Request &request, const QString &folder)
+{
+    CommandOutput output;
+    const QString wrong = ReadTable(folder, QStringLiteral("si.txt"), kSiColumns,
+                                    [&](const QStringList &cells) {
+        output.out += (request.tsv ? RowsAsText({cells}) : SiText(cells)) + u'\n';
+    });
+    if (!wrong.isEmpty())
+        return {3, {}, wrong + u'\n'};
+    return output;
+}
+
+// The window's scale names, and the short and English ones, in any case.
+// Never "R", which many read as Rankine.
+std::optional<Scale> ScaleNamed(const QString &text)
+{
+    const QString name = text.normalized(QString::NormalizationForm_C);
+    const auto is = [&name](QStringView other) {
+        return name.compare(other, Qt::CaseInsensitive) == 0;
+    };
+    for (size_t i = 0; i < kScaleNames.size(); ++i) {
+        if (is(QString::fromUtf8(kScaleNames[i].data(), qsizetype(kScaleNames[i].size()))))
+            return Scale(i);
+    }
+    if (is(u"C") || is(u"Celsius"))
+        return Scale::Celsius;
+    if (is(u"K") || is(u"Kelvin"))
+        return Scale::Kelvin;
+    if (is(u"F") || is(u"Fahrenheit"))
+        return Scale::Fahrenheit;
+    if (is(u"Re") || is(u"Reaumur") || is(u"Réaumur"))
+        return Scale::Reaumur;
+    return std::nullopt;
+}
+
+std::string ScaleName(Scale scale)
+{
+    return std::string(kScaleNames[size_t(scale)]);
+}
+
+// As the temperature window's "КОНВЕРТАЦИЯ": the result, or the text of its
+// message or error box.
+CommandOutput Convert(const QStringList &operands)
+{
+    const QString &input = operands[0];
+    std::optional<Scale> scales[2];
+    for (int i = 0; i < 2; ++i) {
+        scales[i] = ScaleNamed(operands[i + 1]);
+        if (!scales[i])
+            return {2, {},
+                    QStringLiteral("velmora: неизвестная шкала ") + Quoted(operands[i + 1])
+                        + QStringLiteral("; шкалы: Цельсий (C), Кельвин (K), Фарингейт (F), "
+                                         "Реомюр (Re)\n")};
+    }
+    if (input.isEmpty())
+        return {2, {}, QStringLiteral("Какую величину переводить?\n")};
+    if (scales[0] == scales[1])
+        return {0, input + u'\n', {}};
+    try {
+        const std::string result =
+            ConvertTemperature(ScaleName(*scales[0]), ScaleName(*scales[1]), input.toStdString());
+        return {0, QString::fromStdString(result) + u'\n', {}};
+    } catch (const std::exception &error) {
+        return {2, {}, ErrorBoxText(QString::fromUtf8(error.what())) + u'\n'};
+    }
+}
+
+// As QCoreApplication::applicationDirPath() finds it, which needs the
+// application object.
+QString ExecutableFolder()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(program).path() + u'/';
+}
+
+// False when the text could not all be written.
+bool Write(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size())
+           && std::fflush(stream) == 0;
+}
+
+} // namespace
+
+bool SelectsCommandLine(const QStringList &arguments)
+{
+    return std::any_of(arguments.cbegin(), arguments.cend(), [](const QString &argument) {
+        return argument == kTsv || ModeOf(argument) != Mode::None;
+    });
+}
+
+CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolder)
+{
+    const Request request = Parse(arguments);
+    if (!request.wrong.isEmpty())
+        return {2, {}, request.wrong};
+    switch (request.mode) {
+    case Mode::Find:
+    case Mode::List:
+        return PrintEntries(request, tableFolder);
+    case Mode::Si:
+        return PrintSi(request, tableFolder);
+    case Mode::Convert:
+        return Convert(request.operands);
+    case Mode::Help:
+        return {0, HelpText(), {}};
+    case Mode::Version:
+        return {0, QString::fromUtf8(kApplicationTitle) + u'\n', {}};
+    case Mode::None:
+        break;
+    }
+    return {2, {}, Hint(QStringLiteral("нет команды"))};
+}
+
+std::optional<int> RunCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!SelectsCommandLine(arguments))
+        return std::nullopt;
+    UseSystemDecimalSeparator();
+    const CommandOutput output = RunCommand(arguments, ExecutableFolder());
+    if (!Write(stdout, output.out)) {
+        Write(stderr, QStringLiteral("velmora: не удалось записать вывод.\n"));
+        return 3;
+    }
+    Write(stderr, output.err);
+    return output.status;
+}

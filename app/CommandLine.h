@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The program's own command line: it prints the tables, finds entries and
+// converts temperatures on a terminal, without a display or an application
+// object.
+
+// Whether the arguments (the program's name left out) are for the command
+// line: one of them is --find, --list, --si, --tsv, --convert, --help or
+// --version. Otherwise all of them go to Qt, as they always did.
+//   {"--find", "планк"}              -> true
+//   {"-platform", "offscreen"}       -> false
+//   {"-display", ":1", "--list"}     -> true
+//   {"--finder"}                     -> false
+bool SelectsCommandLine(const QStringList &arguments);
+
+struct CommandOutput
+{
+    // 0 done, 1 nothing found, 2 wrong arguments or value, 3 a table file
+    // not read.
+    int status = 0;
+    // Each line ends in a line feed.
+    QString out;
+    QString err;
+};
+
+// Carries out a command line that SelectsCommandLine() accepts, reading the
+// tables in `tableFolder` (ending in '/') and numbers with DecimalSeparator().
+CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolder);
+
+// Runs the command line when `argv` selects it: takes the decimal separator
+// from the regional settings, reads the tables beside the executable and
+// prints in UTF-8. Gives the exit status, or nothing when the windows are
+// to start instead. Creates no QCoreApplication: that would want a display,
+// or warn about the locale.
+std::optional<int> RunCommandLine(int argc, char *argv[]);

@@ -1,0 +1,505 @@
+#include "app/CommandLine.h"
+#include "tests/support/TableFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
+// The tables the build puts beside the program.
+const QString kProgramFolder = QFileInfo(kProgram).path();
+
+const QString kPoint = QStringLiteral("C.UTF-8");
+// Not generated on every machine; the program reads it all the same.
+const QString kComma = QStringLiteral("ru_RU.UTF-8");
+
+// The shipped velmora.txt: 450 lines of 5 cells.
+constexpr int kShippedEntries = 90;
+// The shipped si.txt: 72 lines of 4 cells.
+constexpr int kShippedSiEntries = 18;
+
+struct Outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program as over SSH or in a container: no display of any kind,
+// only the regional settings given. The test itself runs on the offscreen
+// platform, which the program must not inherit, or it could reach for a
+// display unnoticed.
+Outcome Run(const QString &program, const QStringList &arguments, const QString &locale,
+            const QString &outputFile = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(program, arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        outcome.err = QStringLiteral("did not end normally: ") + process.errorString();
+        return outcome;
+    }
+    outcome.status = process.exitCode();
+    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+    outcome.err = QString::fromUtf8(process.readAllStandardError());
+    return outcome;
+}
+
+QString Lines(const QStringList &lines)
+{
+    return lines.join(u'\n') + u'\n';
+}
+
+// One line on standard error pointing to the help.
+QString Hint(const QString &problem)
+{
+    return QStringLiteral("velmora: ") + problem + QStringLiteral("; справка: velmora --help\n");
+}
+
+const QString kScaleHint = QStringLiteral("; шкалы: Цельсий (C), Кельвин (K), Фарингейт (F), Реомюр (Re)\n");
+
+enum class TableState { Copied, Missing, Folder, TooLarge };
+
+// Puts a copy of the program into `folder`, beside which it looks for its
+// tables.
+bool CopyProgram(const QString &folder)
+{
+    const QString copy = folder + QStringLiteral("/velmora");
+    return QFile::copy(kProgram, copy)
+           && QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool PrepareTable(const QString &folder, const QString &name, TableState state)
+{
+    const QString path = folder + u'/' + name;
+    switch (state) {
+    case TableState::Copied:
+        return QFile::copy(kProgramFolder + u'/' + name, path);
+    case TableState::Missing:
+        return true;
+    case TableState::Folder:
+        return QDir(folder).mkdir(name);
+    case TableState::TooLarge: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024 + 1);
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TableState)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void selectsCommandLine_data();
+    void selectsCommandLine();
+    void printsAndExits_data();
+    void printsAndExits();
+    void printsWholeTables_data();
+    void printsWholeTables();
+    void helpNamesEveryOption();
+    void readsEveryRowOfALongTable_data();
+    void readsEveryRowOfALongTable();
+    void tableNotReadExitsWith3_data();
+    void tableNotReadExitsWith3();
+    void outputNotWrittenExitsWith3();
+
+private:
+    QTemporaryDir m_longTable;
+};
+
+void TestCommandLine::initTestCase()
+{
+    QVERIFY2(QFileInfo(kProgram).isExecutable(), qPrintable(kProgram));
+    // 121 entries, far past the 96 rows the window shows, then a row that
+    // ends after its symbol.
+    QVERIFY(m_longTable.isValid());
+    QVERIFY(CopyProgram(m_longTable.path()));
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("Константа %1").arg(i) << "" << QStringLiteral("x_%1").arg(i)
+              << QString::number(i) << "м";
+    lines << "Безразмерная" << "" << "z" << "нет" << "";
+    lines << "Неполная" << "" << "y";
+    WriteTable(m_longTable.filePath("velmora.txt"), lines);
+}
+
+void TestCommandLine::selectsCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("commandLine");
+
+    QTest::newRow("no arguments: the windows") << QStringList{} << false;
+    QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << false;
+    QTest::newRow("Qt's -display") << QStringList{"-display", ":1"} << false;
+    QTest::newRow("Qt's -session") << QStringList{"-session", "1a2b3c"} << false;
+    QTest::newRow("a file name") << QStringList{"velmora.txt"} << false;
+    QTest::newRow("--find with a tail") << QStringList{"--finder"} << false;
+    QTest::newRow("--find with one dash") << QStringList{"-find", "планк"} << false;
+    QTest::newRow("--FIND in capitals") << QStringList{"--FIND", "планк"} << false;
+    QTest::newRow("--find") << QStringList{"--find", "планк"} << true;
+    QTest::newRow("--list") << QStringList{"--list"} << true;
+    QTest::newRow("--si") << QStringList{"--si"} << true;
+    QTest::newRow("--tsv alone") << QStringList{"--tsv"} << true;
+    QTest::newRow("--convert") << QStringList{"--convert", "1", "C", "K"} << true;
+    QTest::newRow("--help") << QStringList{"--help"} << true;
+    QTest::newRow("--version") << QStringList{"--version"} << true;
+    QTest::newRow("ours after Qt's") << QStringList{"-platform", "offscreen", "--list"} << true;
+}
+
+void TestCommandLine::selectsCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, commandLine);
+
+    QCOMPARE(SelectsCommandLine(arguments), commandLine);
+}
+
+void TestCommandLine::printsAndExits_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("find планк: every Planck entry, in file order")
+        << QStringList{"--find", "планк"} << kPoint
+        << Lines({"Постоянная Планка  h = 6,62607015·10⁻³⁴ Дж·с",
+                  "Постоянная Планка (приведённая)  ħ = 1,054571817·10⁻³⁴ Дж·с",
+                  "Постоянная Планка в электронвольтах  h = 4,135667696·10⁻¹⁵ эВ·с",
+                  "Постоянная Планка (приведённая) в электронвольтах  ħ = 6,582119569·10⁻¹⁶ эВ·с",
+                  "Планковская масса  m_P = 2,176434(24)·10⁻⁸ кг",
+                  "Планковская длина  l_P = 1,616255(18)·10⁻³⁵ м",
+                  "Планковское время  t_P = 5,391247(60)·10⁻⁴⁴ с",
+                  "Планковская температура  T_P = 1,416784(16)·10³² К",
+                  "Молярная постоянная Планка  N_A h = 3,990312712·10⁻¹⁰ Дж·с·моль⁻¹"})
+        << "" << 0;
+    QTest::newRow("find больцман: in names and in a qualifier")
+        << QStringList{"--find", "больцман"} << kPoint
+        << Lines({"Постоянная Больцмана  k = 1,380649·10⁻²³ Дж·К⁻¹",
+                  "Постоянная Больцмана в электронвольтах  k = 8,617333262·10⁻⁵ эВ·К⁻¹",
+                  "Постоянная Стефана–Больцмана  σ = 5,670374419·10⁻⁸ Вт·м⁻²·К⁻⁴"})
+        << "" << 0;
+    QTest::newRow("find стеф")
+        << QStringList{"--find", "стеф"} << kPoint
+        << Lines({"Постоянная Стефана–Больцмана  σ = 5,670374419·10⁻⁸ Вт·м⁻²·К⁻⁴"}) << "" << 0;
+    QTest::newRow("find ħ: the symbol as copied")
+        << QStringList{"--find", "ħ"} << kPoint
+        << Lines({"Постоянная Планка (приведённая)  ħ = 1,054571817·10⁻³⁴ Дж·с",
+                  "Постоянная Планка (приведённая) в электронвольтах  ħ = 6,582119569·10⁻¹⁶ эВ·с"})
+        << "" << 0;
+    QTest::newRow("find m_e: the symbol as written")
+        << QStringList{"--find", "m_e"} << kPoint
+        << Lines({"Масса покоя электрона  m_e = 9,1093837139(28)·10⁻³¹ кг"}) << "" << 0;
+    QTest::newRow("find ε_0: a Greek symbol")
+        << QStringList{"--find", "ε_0"} << kPoint
+        << Lines({"Электрическая постоянная (диэлектрич. проницаемость вакуума)  ε_0 = "
+                  "8,8541878188(14)·10⁻¹² Ф·м⁻¹"})
+        << "" << 0;
+    QTest::newRow("find, words in two arguments")
+        << QStringList{"--find", "масса", "протон"} << kPoint
+        << Lines({"Масса покоя протона  m_p = 1,67262192595(52)·10⁻²⁷ кг"}) << "" << 0;
+    QTest::newRow("find a dimensionless entry: no space at the end")
+        << QStringList{"--find", "m_p/m_e"} << kPoint
+        << Lines({"Отношение масс протона и электрона  m_p/m_e = 1836,152673426(32)"}) << "" << 0;
+    QTest::newRow("find nothing: status 1")
+        << QStringList{"--find", "абракадабра"} << kPoint << "" << "" << 1;
+
+    QTest::newRow("tsv find, '.': the value as a number last")
+        << QStringList{"--tsv", "--find", "больцман"} << kPoint
+        << Lines({"Постоянная Больцмана\t\tk\t1,380649·10⁻²³\tДж·К⁻¹\t1.380649E-23",
+                  "Постоянная Больцмана\tв электронвольтах\tk\t8,617333262·10⁻⁵\tэВ·К⁻¹\t"
+                  "8.617333262E-5",
+                  "Постоянная\tСтефана–Больцмана\tσ\t5,670374419·10⁻⁸\tВт·м⁻²·К⁻⁴\t5.670374419E-8"})
+        << "" << 0;
+    QTest::newRow("tsv after the words, ','")
+        << QStringList{"--find", "больцман", "--tsv"} << kComma
+        << Lines({"Постоянная Больцмана\t\tk\t1,380649·10⁻²³\tДж·К⁻¹\t1,380649E-23",
+                  "Постоянная Больцмана\tв электронвольтах\tk\t8,617333262·10⁻⁵\tэВ·К⁻¹\t"
+                  "8,617333262E-5",
+                  "Постоянная\tСтефана–Больцмана\tσ\t5,670374419·10⁻⁸\tВт·м⁻²·К⁻⁴\t5,670374419E-8"})
+        << "" << 0;
+    QTest::newRow("tsv of an uncertain dimensionless value, '.'")
+        << QStringList{"--tsv", "--find", "m_p/m_e"} << kPoint
+        << Lines({"Отношение масс\tпротона и электрона\tm_p/m_e\t1836,152673426(32)\t\t1836.152673426"})
+        << "" << 0;
+
+    QTest::newRow("convert Celsius to Kelvin, '.'")
+        << QStringList{"--convert", "36.6", "Цельсий", "Кельвин"} << kPoint
+        << "309.600006103516\n" << "" << 0;
+    QTest::newRow("convert Celsius to Kelvin, ','")
+        << QStringList{"--convert", "36,6", "Цельсий", "Кельвин"} << kComma
+        << "309,600006103516\n" << "" << 0;
+    QTest::newRow("convert a comma where the locale has '.'")
+        << QStringList{"--convert", "36,6", "Цельсий", "Кельвин"} << kPoint
+        << "" << "'36,6' is not a valid floating point value.\n" << 2;
+    QTest::newRow("convert -40 Celsius to Fahrenheit: a value with a minus")
+        << QStringList{"--convert", "-40", "Цельсий", "Фарингейт"} << kPoint << "-40\n" << "" << 0;
+    QTest::newRow("convert, short names in lower case")
+        << QStringList{"--convert", "98.6", "f", "c"} << kPoint << "37\n" << "" << 0;
+    QTest::newRow("convert, English names in capitals")
+        << QStringList{"--convert", "300", "KELVIN", "FAHRENHEIT"} << kPoint
+        << "80.5999984741211\n" << "" << 0;
+    QTest::newRow("convert, the window's names in lower case")
+        << QStringList{"--convert", "300", "кельвин", "фарингейт"} << kPoint
+        << "80.5999984741211\n" << "" << 0;
+    QTest::newRow("convert, Re to K")
+        << QStringList{"--convert", "80", "Re", "K"} << kPoint << "373\n" << "" << 0;
+    QTest::newRow("convert, Réaumur and Celsius")
+        << QStringList{"--convert", "80", "Réaumur", "Celsius"} << kPoint << "100\n" << "" << 0;
+    QTest::newRow("convert, Réaumur with a combining accent, in capitals")
+        << QStringList{"--convert", "100", "c", "RE\u0301AUMUR"} << kPoint << "80\n" << "" << 0;
+    QTest::newRow("convert, Reaumur and Реомюр")
+        << QStringList{"--convert", "100", "reaumur", "Реомюр"} << kPoint << "100\n" << "" << 0;
+    QTest::newRow("convert between equal scales keeps the value as typed")
+        << QStringList{"--convert", "36,60", "K", "кельвин"} << kPoint << "36,60\n" << "" << 0;
+    QTest::newRow("convert an empty value")
+        << QStringList{"--convert", "", "C", "K"} << kPoint
+        << "" << "Какую величину переводить?\n" << 2;
+    QTest::newRow("convert abc")
+        << QStringList{"--convert", "abc", "Цельсий", "Кельвин"} << kPoint
+        << "" << "'abc' is not a valid floating point value.\n" << 2;
+    QTest::newRow("convert 1e39: overflow")
+        << QStringList{"--convert", "1e39", "C", "K"} << kPoint
+        << "" << "Floating point overflow.\n" << 2;
+    QTest::newRow("convert from an unknown scale")
+        << QStringList{"--convert", "1", "Ранкин", "C"} << kPoint
+        << "" << "velmora: неизвестная шкала «Ранкин»" + kScaleHint << 2;
+    QTest::newRow("convert to R: never taken for a scale")
+        << QStringList{"--convert", "1", "C", "R"} << kPoint
+        << "" << "velmora: неизвестная шкала «R»" + kScaleHint << 2;
+    QTest::newRow("convert without a second scale")
+        << QStringList{"--convert", "1", "C"} << kPoint
+        << "" << Hint("«--convert» ждёт величину и две шкалы") << 2;
+
+    QTest::newRow("version") << QStringList{"--version"} << kPoint << "Velmora 2.1\n" << "" << 0;
+    QTest::newRow("unknown option")
+        << QStringList{"--list", "--x"} << kPoint << "" << Hint("неизвестный параметр «--x»") << 2;
+    QTest::newRow("a Qt option with ours")
+        << QStringList{"-platform", "offscreen", "--version"} << kPoint
+        << "" << Hint("неизвестный параметр «-platform»") << 2;
+    QTest::newRow("an argument too many")
+        << QStringList{"--list", "все"} << kPoint << "" << Hint("лишний аргумент «все»") << 2;
+    QTest::newRow("find without words")
+        << QStringList{"--find"} << kPoint << "" << Hint("«--find» ждёт слова для поиска") << 2;
+    QTest::newRow("find with blank words only")
+        << QStringList{"--find", " ", ""} << kPoint << "" << Hint("«--find» ждёт слова для поиска")
+        << 2;
+    QTest::newRow("two commands")
+        << QStringList{"--list", "--si"} << kPoint << ""
+        << Hint("лишний параметр «--si» после «--list»") << 2;
+    QTest::newRow("a command among the words of find")
+        << QStringList{"--find", "планк", "--help"} << kPoint << ""
+        << Hint("лишний параметр «--help» после «--find»") << 2;
+    QTest::newRow("tsv alone")
+        << QStringList{"--tsv"} << kPoint << ""
+        << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
+    QTest::newRow("tsv with convert")
+        << QStringList{"--tsv", "--convert", "1", "C", "K"} << kPoint << ""
+        << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
+}
+
+void TestCommandLine::printsAndExits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, status);
+
+    const Outcome outcome = Run(kProgram, arguments, locale);
+    QCOMPARE(outcome.err, err);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.status, status);
+}
+
+void TestCommandLine::printsWholeTables_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("lineCount");
+    // Tabs on each line; -1 when the lines are not tab-separated.
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("lastLine");
+
+    QTest::newRow("list")
+        << QStringList{"--list"} << kPoint << kShippedEntries << -1
+        << "Скорость света в вакууме  c = 299792458 м·с⁻¹"
+        << "Натуральный логарифм десяти  ln 10 = 2,3025850929940456840";
+    QTest::newRow("list in tsv, '.'")
+        << QStringList{"--list", "--tsv"} << kPoint << kShippedEntries << 5
+        << "Скорость света\tв вакууме\tc\t299792458\tм·с⁻¹\t299792458"
+        << "Натуральный логарифм\tдесяти\tln 10\t2,3025850929940456840\t\t2.3025850929940456840";
+    QTest::newRow("list in tsv, ','")
+        << QStringList{"--tsv", "--list"} << kComma << kShippedEntries << 5
+        << "Скорость света\tв вакууме\tc\t299792458\tм·с⁻¹\t299792458"
+        << "Натуральный логарифм\tдесяти\tln 10\t2,3025850929940456840\t\t2,3025850929940456840";
+    QTest::newRow("si")
+        << QStringList{"--si"} << kPoint << kShippedSiEntries << -1
+        << "Длина  метр  м  основная" << "Магнитная индукция  тесла  Тл  кг·с⁻²·А⁻¹";
+    QTest::newRow("si in tsv, ',': no number column")
+        << QStringList{"--si", "--tsv"} << kComma << kShippedSiEntries << 3
+        << "Длина\tметр\tм\tосновная" << "Магнитная индукция\tтесла\tТл\tкг·с⁻²·А⁻¹";
+}
+
+void TestCommandLine::printsWholeTables()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(int, lineCount);
+    QFETCH(int, tabs);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, lastLine);
+
+    const Outcome outcome = Run(kProgram, arguments, locale);
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.status, 0);
+    QVERIFY(outcome.out.endsWith(u'\n'));
+    const QStringList lines = outcome.out.chopped(1).split(u'\n');
+    QCOMPARE(lines.size(), lineCount);
+    QCOMPARE(lines.first(), firstLine);
+    QCOMPARE(lines.last(), lastLine);
+    for (const QString &line : lines) {
+        if (tabs >= 0)
+            QCOMPARE(line.count(u'\t'), tabs);
+        else
+            QVERIFY2(!line.contains(u'\t') && line.contains(QStringLiteral("  ")), qPrintable(line));
+    }
+}
+
+void TestCommandLine::helpNamesEveryOption()
+{
+    const Outcome outcome = Run(kProgram, {"--help"}, kPoint);
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.status, 0);
+    QVERIFY(outcome.out.startsWith(QStringLiteral("Использование:\n")));
+    for (const char *option : {"--find", "--list", "--si", "--tsv", "--convert", "--help", "--version"})
+        QVERIFY2(outcome.out.contains(QLatin1String(option)), option);
+}
+
+void TestCommandLine::readsEveryRowOfALongTable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("status");
+
+    QStringList all;
+    for (int i = 1; i <= 120; ++i)
+        all << QStringLiteral("Константа %1  x_%1 = %1 м").arg(i);
+    all << "Безразмерная  z = нет";
+    QTest::newRow("list: every complete entry, not the incomplete row")
+        << QStringList{"--list"} << Lines(all) << 0;
+    QTest::newRow("find an entry past the window's 96 rows")
+        << QStringList{"--find", "константа", "120"} << "Константа 120  x_120 = 120 м\n" << 0;
+    QTest::newRow("tsv: a value that is no number leaves the last column empty")
+        << QStringList{"--tsv", "--find", "безразмерная"} << "Безразмерная\t\tz\tнет\t\t\n" << 0;
+    QTest::newRow("find the incomplete row: nothing")
+        << QStringList{"--find", "неполная"} << "" << 1;
+}
+
+void TestCommandLine::readsEveryRowOfALongTable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(int, status);
+
+    const Outcome outcome = Run(m_longTable.filePath("velmora"), arguments, kPoint);
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.status, status);
+}
+
+void TestCommandLine::tableNotReadExitsWith3_data()
+{
+    QTest::addColumn<TableState>("velmoraTxt");
+    QTest::addColumn<TableState>("siTxt");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    // %1 is the folder of the program's copy.
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+
+    const QString unreadable = QStringLiteral("Не удалось прочитать файл таблицы «%1/%2».\n");
+    const QString tooLarge = QStringLiteral("Файл таблицы «%1/%2» больше 16 МБ и не прочитан.\n");
+    using enum TableState;
+    QTest::newRow("list without velmora.txt")
+        << Missing << Copied << QStringList{"--list"} << ""
+        << unreadable.arg("%1", "velmora.txt") << 3;
+    QTest::newRow("find without velmora.txt")
+        << Missing << Copied << QStringList{"--find", "планк"} << ""
+        << unreadable.arg("%1", "velmora.txt") << 3;
+    QTest::newRow("tsv list with a folder for velmora.txt")
+        << Folder << Copied << QStringList{"--tsv", "--list"} << ""
+        << unreadable.arg("%1", "velmora.txt") << 3;
+    QTest::newRow("find with velmora.txt over 16 MB")
+        << TooLarge << Copied << QStringList{"--find", "планк"} << ""
+        << tooLarge.arg("%1", "velmora.txt") << 3;
+    QTest::newRow("si without si.txt")
+        << Copied << Missing << QStringList{"--si"} << "" << unreadable.arg("%1", "si.txt") << 3;
+    QTest::newRow("tsv si with si.txt over 16 MB")
+        << Copied << TooLarge << QStringList{"--si", "--tsv"} << ""
+        << tooLarge.arg("%1", "si.txt") << 3;
+    QTest::newRow("find without si.txt: not needed")
+        << Copied << Missing << QStringList{"--find", "стеф"}
+        << "Постоянная Стефана–Больцмана  σ = 5,670374419·10⁻⁸ Вт·м⁻²·К⁻⁴\n" << "" << 0;
+    QTest::newRow("convert without tables")
+        << Missing << Missing << QStringList{"--convert", "0", "C", "K"} << "273\n" << "" << 0;
+    QTest::newRow("version without tables")
+        << Missing << Missing << QStringList{"--version"} << "Velmora 2.1\n" << "" << 0;
+}
+
+void TestCommandLine::tableNotReadExitsWith3()
+{
+    QFETCH(TableState, velmoraTxt);
+    QFETCH(TableState, siTxt);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, status);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(CopyProgram(folder.path()));
+    QVERIFY(PrepareTable(folder.path(), "velmora.txt", velmoraTxt));
+    QVERIFY(PrepareTable(folder.path(), "si.txt", siTxt));
+
+    const Outcome outcome = Run(folder.filePath("velmora"), arguments, kPoint);
+    // The program names the folder it found itself in.
+    QCOMPARE(outcome.err, err.arg(QFileInfo(folder.path()).canonicalFilePath()));
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.status, status);
+}
+
+void TestCommandLine::outputNotWrittenExitsWith3()
+{
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("needs /dev/full");
+    const Outcome outcome = Run(kProgram, {"--list"}, kPoint, "/dev/full");
+    QCOMPARE(outcome.err, QStringLiteral("velmora: не удалось записать вывод.\n"));
+    QCOMPARE(outcome.status, 3);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+
+#include "tst_command_line.moc"
