@@ -6,7 +6,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <vector>
 
 namespace velmora {
 
@@ -122,41 +121,38 @@ QByteArrayView BeforeCtrlZ(const QByteArray &bytes)
     return QByteArrayView(bytes).first(ctrlZ < 0 ? bytes.size() : ctrlZ);
 }
 
-// The visible cells, in file order, and how many cells the file holds.
-struct Poured
-{
-    std::vector<QString> cells;
-    qint64 count = 0;
-};
-
+// Writes the cells the grid keeps, in file order, and returns how many cells
+// the file holds. The file is whole in memory by now, so the grid is only
+// touched once the read has succeeded.
 template <class Pieces, class Decode>
-Poured Pour(Pieces pieces, qsizetype visible, Decode decode)
+qint64 Pour(Pieces pieces, CellGrid &grid, int columns, Decode decode)
 {
-    Poured poured;
+    const qint64 kept = qint64(std::max(grid.RowCount() - 1, 0)) * columns;
+    qint64 count = 0;
     while (true) {
         const auto piece = pieces.Next();
         if (piece.isEmpty())
             break;
-        if (qsizetype(poured.cells.size()) < visible)
-            poured.cells.push_back(decode(BeforeNul(piece)));
-        ++poured.count;
+        if (count < kept)
+            grid.SetCell(int(count % columns), int(count / columns + 1), decode(BeforeNul(piece)));
+        ++count;
     }
-    return poured;
+    return count;
 }
 
-Poured PourBytes(const QByteArray &bytes, qsizetype visible)
+qint64 PourBytes(const QByteArray &bytes, CellGrid &grid, int columns)
 {
     QStringDecoder decoder("windows-1251", QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
         qWarning("No Windows-1251 codec: table cells are shown as Latin-1");
-    return Pour(BytePieces(bytes), visible, [&decoder](QByteArrayView piece) {
+    return Pour(BytePieces(bytes), grid, columns, [&decoder](QByteArrayView piece) {
         return decoder.isValid() ? QString(decoder.decode(piece)) : QString::fromLatin1(piece);
     });
 }
 
-Poured PourText(const QString &text, qsizetype visible)
+qint64 PourText(const QString &text, CellGrid &grid, int columns)
 {
-    return Pour(CharPieces(text), visible, [](QStringView piece) { return piece.toString(); });
+    return Pour(CharPieces(text), grid, columns, [](QStringView piece) { return piece.toString(); });
 }
 
 } // namespace
@@ -183,29 +179,26 @@ LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns)
     if (file.result != FileRead::Read)
         return result;
 
-    const qsizetype visible = qsizetype(std::max(grid.RowCount() - 1, 0)) * columns;
-    Poured poured;
+    qint64 count = 0;
     switch (DetectTableEncoding(file.bytes)) {
     case TableEncoding::Windows1251:
-        poured = PourBytes(file.bytes, visible);
+        count = PourBytes(file.bytes, grid, columns);
         break;
     // The decoders take a byte-order mark off.
     case TableEncoding::Utf8:
-        poured = PourText(Decode(BeforeCtrlZ(file.bytes), QStringDecoder::Utf8), visible);
+        count = PourText(Decode(BeforeCtrlZ(file.bytes), QStringDecoder::Utf8), grid, columns);
         break;
     case TableEncoding::Utf16Le:
-        poured = PourText(Decode(file.bytes, QStringDecoder::Utf16LE), visible);
+        count = PourText(Decode(file.bytes, QStringDecoder::Utf16LE), grid, columns);
         break;
     case TableEncoding::Utf16Be:
-        poured = PourText(Decode(file.bytes, QStringDecoder::Utf16BE), visible);
+        count = PourText(Decode(file.bytes, QStringDecoder::Utf16BE), grid, columns);
         break;
     }
 
-    for (qsizetype i = 0; i < qsizetype(poured.cells.size()); ++i)
-        grid.SetCell(int(i % columns), int(i / columns + 1), poured.cells[size_t(i)]);
-    if (poured.count < visible)
-        grid.ClearFrom(int(poured.count % columns), int(poured.count / columns + 1));
-    result.nextRow = int(poured.count / columns + 1);
+    if (count < qint64(std::max(grid.RowCount() - 1, 0)) * columns)
+        grid.ClearFrom(int(count % columns), int(count / columns + 1));
+    result.nextRow = int(count / columns + 1);
     return result;
 }
 
