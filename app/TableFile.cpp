@@ -40,8 +40,8 @@ private:
     QString m_message;
 };
 
-} // namespace
-
+// Shows `message` in the error box as soon as `window` is on the screen;
+// at once when it already is, or when there is no window.
 void ShowErrorOver(QWidget *window, const QString &message)
 {
     QWindow *native = window ? window->windowHandle() : nullptr;
@@ -51,6 +51,8 @@ void ShowErrorOver(QWidget *window, const QString &message)
     }
     new ErrorAfterExposure(native, message);
 }
+
+} // namespace
 
 QString TableFileMessage(FileRead result, const QString &path)
 {

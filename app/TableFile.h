@@ -20,7 +20,3 @@ int LoadTableBesideProgram(velmora::CellGrid &grid, const QString &fileName, int
 // What the user is told about the table file at `path` that could not be
 // read (Unreadable, TooLarge); empty when it was read.
 QString TableFileMessage(velmora::FileRead result, const QString &path);
-
-// Shows `message` in the error box as soon as `window` is on the screen;
-// at once when it already is, or when there is no window.
-void ShowErrorOver(QWidget *window, const QString &message);

@@ -87,13 +87,6 @@ QString HelpFilePath(const QString &helpFile, const QString &folder)
     return QDir(folder).filePath(name);
 }
 
-QString FindHelpFile(const QString &helpFile, const QString &folder)
-{
-    const QString path = HelpFilePath(helpFile, folder);
-    const QFileInfo info(path);
-    return !path.isEmpty() && info.isFile() && info.isReadable() ? path : QString();
-}
-
 HelpLink ClassifyHelpLink(const QUrl &url, const QString &helpFileName)
 {
     const QString scheme = url.scheme();

@@ -29,9 +29,6 @@ QString HelpFileName(const QString &path);
 //   HelpFilePath("Velmora.hlp", "/opt/velmora") -> "/opt/velmora/Velmora.hlp"
 QString HelpFilePath(const QString &helpFile, const QString &folder);
 
-// That path when it is a readable file; empty otherwise.
-QString FindHelpFile(const QString &helpFile, const QString &folder);
-
 // The most the help page, or one image of it, may take.
 inline constexpr qint64 kMaxHelpBytes = 4 * 1024 * 1024;
 

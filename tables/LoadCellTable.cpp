@@ -6,6 +6,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <optional>
 
 namespace velmora {
 
@@ -101,7 +102,8 @@ QString Decode(QByteArrayView bytes, QStringDecoder::Encoding encoding)
     return QStringDecoder(encoding, QStringDecoder::Flag::Stateless).decode(bytes);
 }
 
-bool IsUtf8(QByteArrayView bytes)
+// The text of bytes that are all valid UTF-8; none otherwise.
+std::optional<QString> AsUtf8(QByteArrayView bytes)
 {
     // A Windows-1251 table fails within its first block; look at that first.
     constexpr qsizetype kBlock = 64 * 1024;
@@ -109,10 +111,12 @@ bool IsUtf8(QByteArrayView bytes)
     QStringDecoder firstBlock(QStringDecoder::Utf8);
     const QString start = firstBlock.decode(bytes.first(std::min(kBlock, bytes.size())));
     if (firstBlock.hasError())
-        return false;
+        return std::nullopt;
     QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = whole.decode(bytes);
-    return !whole.hasError();
+    QString text = whole.decode(bytes);
+    if (whole.hasError())
+        return std::nullopt;
+    return text;
 }
 
 QByteArrayView BeforeCtrlZ(const QByteArray &bytes)
@@ -155,20 +159,38 @@ qint64 PourText(const QString &text, CellGrid &grid, int columns)
     return Pour(CharPieces(text), grid, columns, [](QStringView piece) { return piece.toString(); });
 }
 
+// The encoding, and for any but Windows-1251 the decoded text, so that it
+// is decoded once. The decoders take a byte-order mark off.
+TableEncoding Decoded(const QByteArray &bytes, QString &text)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        text = Decode(BeforeCtrlZ(bytes), QStringDecoder::Utf8);
+        return TableEncoding::Utf8;
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        text = Decode(bytes, QStringDecoder::Utf16LE);
+        return TableEncoding::Utf16Le;
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        text = Decode(bytes, QStringDecoder::Utf16BE);
+        return TableEncoding::Utf16Be;
+    }
+    const QByteArrayView head = BeforeCtrlZ(bytes);
+    if (!AllAscii(head)) {
+        if (std::optional<QString> utf8 = AsUtf8(head)) {
+            text = std::move(*utf8);
+            return TableEncoding::Utf8;
+        }
+    }
+    return TableEncoding::Windows1251;
+}
+
 } // namespace
 
 TableEncoding DetectTableEncoding(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return TableEncoding::Utf8;
-    if (bytes.startsWith("\xFF\xFE"))
-        return TableEncoding::Utf16Le;
-    if (bytes.startsWith("\xFE\xFF"))
-        return TableEncoding::Utf16Be;
-    const QByteArrayView text = BeforeCtrlZ(bytes);
-    if (!AllAscii(text) && IsUtf8(text))
-        return TableEncoding::Utf8;
-    return TableEncoding::Windows1251;
+    QString text;
+    return Decoded(bytes, text);
 }
 
 LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns)
@@ -179,22 +201,10 @@ LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns)
     if (file.result != FileRead::Read)
         return result;
 
-    qint64 count = 0;
-    switch (DetectTableEncoding(file.bytes)) {
-    case TableEncoding::Windows1251:
-        count = PourBytes(file.bytes, grid, columns);
-        break;
-    // The decoders take a byte-order mark off.
-    case TableEncoding::Utf8:
-        count = PourText(Decode(BeforeCtrlZ(file.bytes), QStringDecoder::Utf8), grid, columns);
-        break;
-    case TableEncoding::Utf16Le:
-        count = PourText(Decode(file.bytes, QStringDecoder::Utf16LE), grid, columns);
-        break;
-    case TableEncoding::Utf16Be:
-        count = PourText(Decode(file.bytes, QStringDecoder::Utf16BE), grid, columns);
-        break;
-    }
+    QString text;
+    const qint64 count = Decoded(file.bytes, text) == TableEncoding::Windows1251
+                             ? PourBytes(file.bytes, grid, columns)
+                             : PourText(text, grid, columns);
 
     if (count < qint64(std::max(grid.RowCount() - 1, 0)) * columns)
         grid.ClearFrom(int(count % columns), int(count / columns + 1));

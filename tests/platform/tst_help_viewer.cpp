@@ -170,9 +170,10 @@ void TestHelpViewer::findsTheFile()
     }
     const QString helpFile = given.startsWith("C:") ? given : root.filePath(given);
 
-    const QString result = FindHelpFile(helpFile, root.filePath("program"));
+    const HelpViewer *viewer =
+        HelpViewer::ShowTopic(helpFile, 10, root.filePath("program"), HelpWindow{});
 
-    QCOMPARE(result, found.isEmpty() ? QString() : root.filePath(found));
+    QCOMPARE(viewer->ShownFile(), found.isEmpty() ? QString() : root.filePath(found));
 }
 
 void TestHelpViewer::showsTheTopicFromTheFileBesideTheProgram_data()
@@ -342,8 +343,10 @@ void TestHelpViewer::currentDirectoryPlaysNoPart()
     const QString previous = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
 
-    const QString relative = FindHelpFile("Velmora.hlp", program.path());
-    const QString windows = FindHelpFile(kWindowsPath, program.path());
+    const QString relative =
+        HelpViewer::ShowTopic("Velmora.hlp", 10, program.path(), HelpWindow{})->ShownFile();
+    const QString windows =
+        HelpViewer::ShowTopic(kWindowsPath, 10, program.path(), HelpWindow{})->ShownFile();
 
     QDir::setCurrent(previous);
     QCOMPARE(relative, QString());
