@@ -210,11 +210,15 @@ QString RelativeUncertainty(const QString &value)
     const std::optional<ValueNotation> number = ParseValue(value);
     if (!number || number->uncertainty.isEmpty())
         return QString();
+    // Longer digit strings would overflow before the check could refuse them.
+    if (number->uncertainty.size() > kExactDigits || number->digits.size() > kExactDigits)
+        return QString();
     // Both count in units of the mantissa's last digit, so the power of ten
     // cancels: the ratio is theirs.
     const Wide u = ToWide(number->uncertainty);
     const Wide m = ToWide(number->digits);
-    if (m == 0 || number->uncertainty.size() > kExactDigits || number->digits.size() > kExactDigits)
+    // "299792458(0)": an exact value has no relative uncertainty to scale
+    if (m == 0 || u == 0)
         return QString();
 
     // Find s with 10 <= u * 10^s / m < 100, then round that half up.

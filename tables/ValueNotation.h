@@ -64,12 +64,14 @@ QString PlainNumber(const QString &value, QChar decimalSeparator);
 
 // The relative standard uncertainty of a value, uncertainty over value, to
 // two significant digits rounded half up, in the table's own notation with
-// the value's decimal mark; empty for a value without an uncertainty.
+// the value's decimal mark; empty for a value without an uncertainty, with
+// an uncertainty of zero, or with more than 18 digits in either number.
 //   RelativeUncertainty("6,67430(15)·10^-11")      -> "2,2·10^-5"
 //   RelativeUncertainty("137,035999177(21)")       -> "1,5·10^-10"
 //   RelativeUncertainty("1,00(25)")                -> "2,5·10^-1"
 //   RelativeUncertainty("8.0(1)")                  -> "1.3·10^-2"
 //   RelativeUncertainty("6,62607015·10^-34")       -> ""
+//   RelativeUncertainty("299792458(0)")            -> ""
 QString RelativeUncertainty(const QString &value);
 
 } // namespace velmora

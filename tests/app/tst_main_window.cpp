@@ -86,6 +86,7 @@ private slots:
     void buttonTooltipsNameTheirKeys();
     void gridKeepsItsOwnKeys();
     void entryLineFollowsTheCurrentRow();
+    void valueWithZeroUncertaintyShowsAsWritten();
     void findsByAnyWordInTheShippedTable_data();
     void findsByAnyWordInTheShippedTable();
     void longEntryLineIsCutAndWholeInItsTooltip();
@@ -590,6 +591,20 @@ void TestMainWindow::entryLineFollowsTheCurrentRow()
     QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
     QCOMPARE(grid->Row(), 4);
     QCOMPARE(MainF->Label4->Text(), QString("e = 1,602176634·10^-19 Кл"));
+}
+
+// Some sources write an exact value with "(0)"; once that hung the window
+// in the first row and the selection further down.
+void TestMainWindow::valueWithZeroUncertaintyShowsAsWritten()
+{
+    WriteTable(TablePath(), {"Скорость света", "в вакууме", "c", "299792458(0)", "м·с^-1",
+                             "Постоянная Планка", "", "h", "6,62607015(0)·10^-34", "Дж·с"});
+    MainF->show();
+    QCOMPARE(MainF->Label4->Text(), QString("c = 299792458(0) м·с^-1"));
+    QTest::keyClick(MainF->StringGrid1, Qt::Key_Down);
+    QCOMPARE(MainF->Label4->Text(), QString("h = 6,62607015(0)·10^-34 Дж·с"));
+    QTest::keyClick(MainF->StringGrid1, Qt::Key_Up);
+    QCOMPARE(MainF->StringGrid1->Row(), 1);
 }
 
 void TestMainWindow::findsByAnyWordInTheShippedTable_data()

@@ -145,6 +145,15 @@ void ValueNotationTest::relativeUncertainty_data()
     QTest::newRow("uncertainty above the value") << "1(5)" << "5,0";
     QTest::newRow("E exponent") << "6,674(15)E-11" << "2,2·10^-3";
     QTest::newRow("zero value") << "0,0(1)" << "";
+    // Some sources mark an exact value so; no ratio of zero is scaled.
+    QTest::newRow("zero uncertainty") << "299792458(0)" << "";
+    QTest::newRow("zero uncertainty, power") << "6,62607015(00)·10^-34" << "";
+    // 18 digits still work exactly: 1 / 100000000000000000 = 1,0·10^-17.
+    QTest::newRow("18 digits") << "1,00000000000000000(1)" << "1,0·10^-17";
+    QTest::newRow("19 digits") << "1,000000000000000000(1)" << "";
+    QTest::newRow("41 digits") << "12345678901234567890123456789012345678901(5)" << "";
+    QTest::newRow("41-digit uncertainty")
+        << "1,0(12345678901234567890123456789012345678901)" << "";
     QTest::newRow("not a number") << "основная" << "";
 }
 

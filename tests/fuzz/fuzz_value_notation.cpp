@@ -1,0 +1,83 @@
+// Any bytes, read as UTF-8, as a value cell: parsed, written plainly, its
+// relative uncertainty worked out, and drawn cut to a narrow column that
+// keeps the power of ten. Nothing may hang, overflow or disagree.
+
+#include "tables/Fonts.h"
+#include "tables/SymbolCellText.h"
+#include "tables/ValueNotation.h"
+#include "tests/fuzz/FuzzCheck.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+using namespace velmora;
+
+namespace {
+
+bool IsDigits(const QString &text)
+{
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The layout measures text, which takes a font database and so an
+// application; one for the whole run, with no display.
+void NeedApplication()
+{
+    static int argc = 1;
+    static char name[] = "fuzz_value_notation";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto *app = new QGuiApplication(argc, argv);
+        InstallFontSubstitutes();
+        return app;
+    }();
+    (void)application;
+}
+
+void CheckNotation(const QString &cell)
+{
+    const std::optional<ValueNotation> value = ParseValue(cell);
+    const QString plain = PlainNumber(cell, u',');
+    const QString relative = RelativeUncertainty(cell);
+    FUZZ_CHECK(plain.isEmpty() == !value.has_value());
+    if (!value) {
+        FUZZ_CHECK(relative.isEmpty());
+        return;
+    }
+    FUZZ_CHECK(0 <= value->mantissaBegin && value->mantissaBegin <= value->mantissaEnd);
+    FUZZ_CHECK(value->mantissaEnd <= value->uncertaintyEnd);
+    FUZZ_CHECK(IsDigits(value->digits) && IsDigits(value->uncertainty));
+    FUZZ_CHECK(value->digits.endsWith(value->fraction));
+    if (relative.isEmpty())
+        return;
+    // two significant digits, "d,d" or "d,d·10^n", from a real uncertainty
+    FUZZ_CHECK(!value->uncertainty.isEmpty());
+    FUZZ_CHECK(value->uncertainty.size() <= 18 && value->digits.size() <= 18);
+    FUZZ_CHECK(relative.size() >= 3 && relative[0] >= u'1' && relative[0] <= u'9');
+    FUZZ_CHECK(relative[1] == value->decimalMark && relative[2].isDigit());
+    FUZZ_CHECK(relative.size() == 3 || relative.mid(3, 4) == QStringLiteral("·10^"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // cells are read at most this long
+    if (size > 512)
+        return 0;
+    const QString cell = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    CheckNotation(cell);
+
+    NeedApplication();
+    // the value column and two narrower: every cut the mantissa allows
+    for (const int width : {8, 40, 97})
+        LayOutSymbolText(cell, QRect(0, 0, width, 16), SymbolFit::KeepPowerOfTen);
+    return 0;
+}
