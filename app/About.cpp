@@ -2,10 +2,10 @@
 
 #include "app/Application.h"
 #include "app/Version.h"
+#include "drawing/Colors.h"
+#include "drawing/Fonts.h"
 #include "platform/Controls.h"
 #include "platform/Platform.h"
-#include "tables/Colors.h"
-#include "tables/Fonts.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

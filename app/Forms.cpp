@@ -6,7 +6,7 @@
 #include "app/Main.h"
 #include "app/Si.h"
 #include "app/Version.h"
-#include "tables/Fonts.h"
+#include "drawing/Fonts.h"
 
 void StartUp()
 {

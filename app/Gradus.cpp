@@ -1,11 +1,11 @@
 #include "app/Gradus.h"
 
 #include "app/Application.h"
+#include "drawing/Colors.h"
+#include "drawing/Fonts.h"
 #include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "platform/WindowFrame.h"
-#include "tables/Colors.h"
-#include "tables/Fonts.h"
 #include "temperature/ConvertTemperature.h"
 #include "temperature/Scales.h"
 

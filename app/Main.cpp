@@ -6,14 +6,14 @@
 #include "app/Si.h"
 #include "app/TableFile.h"
 #include "app/Version.h"
+#include "drawing/CellPainter.h"
+#include "drawing/Colors.h"
+#include "drawing/Fonts.h"
 #include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "platform/StringGrid.h"
-#include "tables/CellPainter.h"
-#include "tables/Colors.h"
 #include "tables/ColumnWidths.h"
 #include "tables/EntryLine.h"
-#include "tables/Fonts.h"
 #include "temperature/DecimalSeparator.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "app/Si.h"
 
 #include "app/TableFile.h"
+#include "drawing/CellPainter.h"
+#include "drawing/Colors.h"
+#include "drawing/Fonts.h"
 #include "platform/Controls.h"
 #include "platform/StringGrid.h"
-#include "tables/CellPainter.h"
-#include "tables/Colors.h"
 #include "tables/ColumnWidths.h"
-#include "tables/Fonts.h"
 
 #include <QLabel>
 

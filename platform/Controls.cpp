@@ -1,6 +1,6 @@
 #include "platform/Controls.h"
 
-#include "tables/SymbolCellText.h"
+#include "drawing/SymbolCellText.h"
 #include "tables/SymbolText.h"
 
 #include <QAbstractItemView>

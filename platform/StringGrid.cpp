@@ -1,7 +1,7 @@
 #include "platform/StringGrid.h"
 
+#include "drawing/Colors.h"
 #include "platform/TypeAhead.h"
-#include "tables/Colors.h"
 #include "tables/CopyText.h"
 #include "tables/EntryMatch.h"
 #include "tables/ValueNotation.h"

@@ -1,7 +1,7 @@
 // Times LoadCellTable against a bare fgets loop over the same file, for a
 // full 96-entry table and a 10 MB file, and prints the peak memory.
 #include "tables/LoadCellTable.h"
-#include "tests/support/TableFixtures.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QString>
 #include <QTemporaryDir>

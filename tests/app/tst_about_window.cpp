@@ -2,8 +2,8 @@
 #include "app/Application.h"
 #include "app/Main.h"
 #include "platform/Controls.h"
-#include "tests/support/ModalHelpers.h"
-#include "tests/support/ProgramFixture.h"
+#include "tests/support/app/ProgramFixture.h"
+#include "tests/support/platform/ModalHelpers.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

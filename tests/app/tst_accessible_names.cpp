@@ -2,11 +2,11 @@
 #include "app/Gradus.h"
 #include "app/Main.h"
 #include "app/Si.h"
+#include "drawing/Fonts.h"
 #include "platform/Controls.h"
 #include "platform/StringGrid.h"
-#include "tables/Fonts.h"
-#include "tests/support/ProgramFixture.h"
-#include "tests/support/TableFixtures.h"
+#include "tests/support/app/ProgramFixture.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QAccessible>
 #include <QApplication>

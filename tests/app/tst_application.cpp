@@ -1,8 +1,8 @@
 #include "app/Application.h"
 #include "app/SubWindow.h"
 #include "temperature/DecimalSeparator.h"
-#include "tests/support/ModalHelpers.h"
-#include "tests/support/ProgramFixture.h"
+#include "tests/support/app/ProgramFixture.h"
+#include "tests/support/platform/ModalHelpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

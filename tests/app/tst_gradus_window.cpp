@@ -3,9 +3,9 @@
 #include "app/Main.h"
 #include "platform/Controls.h"
 #include "temperature/DecimalSeparator.h"
-#include "tests/support/ModalHelpers.h"
-#include "tests/support/ProgramFixture.h"
-#include "tests/support/TableFixtures.h"
+#include "tests/support/app/ProgramFixture.h"
+#include "tests/support/platform/ModalHelpers.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,13 +4,13 @@
 #include "app/Main.h"
 #include "app/Si.h"
 #include "app/TableFile.h"
+#include "drawing/Fonts.h"
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
 #include "platform/StringGrid.h"
-#include "tables/Fonts.h"
-#include "tests/support/ModalHelpers.h"
-#include "tests/support/ProgramFixture.h"
-#include "tests/support/TableFixtures.h"
+#include "tests/support/app/ProgramFixture.h"
+#include "tests/support/platform/ModalHelpers.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -4,9 +4,9 @@
 #include "platform/Controls.h"
 #include "platform/StringGrid.h"
 #include "platform/TypeAhead.h"
-#include "tests/support/ModalHelpers.h"
-#include "tests/support/ProgramFixture.h"
-#include "tests/support/TableFixtures.h"
+#include "tests/support/app/ProgramFixture.h"
+#include "tests/support/platform/ModalHelpers.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QFile>
 #include <QStringEncoder>

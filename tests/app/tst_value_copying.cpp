@@ -2,8 +2,8 @@
 #include "app/Main.h"
 #include "platform/StringGrid.h"
 #include "temperature/DecimalSeparator.h"
-#include "tests/support/ProgramFixture.h"
-#include "tests/support/TableFixtures.h"
+#include "tests/support/app/ProgramFixture.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "app/Main.h"
 #include "app/Si.h"
 #include "platform/StringGrid.h"
-#include "tests/support/ProgramFixture.h"
+#include "tests/support/app/ProgramFixture.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

@@ -1,12 +1,12 @@
-#include "tables/CellPainter.h"
+#include "drawing/CellPainter.h"
+#include "drawing/Fonts.h"
 #include "tables/ColumnWidths.h"
-#include "tables/Fonts.h"
 #include "tables/LoadCellTable.h"
-#include "tables/ValueNotation.h"
 #include "tables/SymbolText.h"
+#include "tables/ValueNotation.h"
 #include "tests/data/DecimalDigits.h"
 #include "tests/data/ValueSources.h"
-#include "tests/support/TableFixtures.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QFile>
 #include <QProcess>

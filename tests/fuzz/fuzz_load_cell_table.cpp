@@ -4,8 +4,8 @@
 
 #include "tables/LoadCellTable.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/support/TableFixtures.h"
-#include "tests/support/TextModePieces.h"
+#include "tests/support/tables/TableFixtures.h"
+#include "tests/support/tables/TextModePieces.h"
 
 #include <QDir>
 #include <QFile>

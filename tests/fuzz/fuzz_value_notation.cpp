@@ -2,8 +2,8 @@
 // relative uncertainty worked out, and drawn cut to a narrow column that
 // keeps the power of ten. Nothing may hang, overflow or disagree.
 
-#include "tables/Fonts.h"
-#include "tables/SymbolCellText.h"
+#include "drawing/Fonts.h"
+#include "drawing/SymbolCellText.h"
 #include "tables/ValueNotation.h"
 #include "tests/fuzz/FuzzCheck.h"
 

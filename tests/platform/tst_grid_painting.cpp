@@ -1,4 +1,4 @@
-#include "tables/CellPainter.h"
+#include "drawing/CellPainter.h"
 #include "platform/StringGrid.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "tables/EntryMatch.h"
 #include "tables/LoadCellTable.h"
-#include "tests/support/TableFixtures.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QTest>
 

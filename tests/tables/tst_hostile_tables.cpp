@@ -1,6 +1,6 @@
 #include "tables/LoadCellTable.h"
-#include "tests/support/TableFixtures.h"
-#include "tests/support/TextModePieces.h"
+#include "tests/support/tables/TableFixtures.h"
+#include "tests/support/tables/TextModePieces.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "tables/LoadCellTable.h"
-#include "tests/support/TableFixtures.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QDir>
 #include <QFile>

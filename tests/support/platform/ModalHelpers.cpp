@@ -1,4 +1,4 @@
-#include "tests/support/ModalHelpers.h"
+#include "tests/support/platform/ModalHelpers.h"
 
 #include <QAbstractButton>
 #include <QDialog>

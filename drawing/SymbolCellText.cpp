@@ -1,8 +1,8 @@
-#include "tables/SymbolCellText.h"
+#include "drawing/SymbolCellText.h"
 
+#include "drawing/Fonts.h"
+#include "drawing/TextLines.h"
 #include "tables/CellText.h"
-#include "tables/Fonts.h"
-#include "tables/TextLines.h"
 #include "tables/ValueNotation.h"
 
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tables/Colors.h"
-#include "tables/SymbolCellText.h"
-#include "tables/TextLines.h"
+#include "drawing/Colors.h"
+#include "drawing/SymbolCellText.h"
+#include "drawing/TextLines.h"
 
 #include <QColor>
 

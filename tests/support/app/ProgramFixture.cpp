@@ -1,4 +1,4 @@
-#include "tests/support/ProgramFixture.h"
+#include "tests/support/app/ProgramFixture.h"
 
 #include "app/Application.h"
 #include "app/Forms.h"

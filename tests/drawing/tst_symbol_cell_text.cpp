@@ -1,4 +1,4 @@
-#include "tables/SymbolCellText.h"
+#include "drawing/SymbolCellText.h"
 
 #include <QFontMetrics>
 #include <QImage>

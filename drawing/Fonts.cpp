@@ -1,4 +1,4 @@
-#include "tables/Fonts.h"
+#include "drawing/Fonts.h"
 
 #include <QStringList>
 

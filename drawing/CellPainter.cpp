@@ -1,6 +1,6 @@
-#include "tables/CellPainter.h"
+#include "drawing/CellPainter.h"
 
-#include "tables/Fonts.h"
+#include "drawing/Fonts.h"
 
 #include <QPainter>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "tests/support/TableFixtures.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "tests/support/TextModePieces.h"
+#include "tests/support/tables/TextModePieces.h"
 
 #include <QStringDecoder>
 

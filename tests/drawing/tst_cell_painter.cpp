@@ -1,5 +1,5 @@
-#include "tables/CellPainter.h"
-#include "tables/TextLines.h"
+#include "drawing/CellPainter.h"
+#include "drawing/TextLines.h"
 
 #include <QFontMetrics>
 #include <QtTest>

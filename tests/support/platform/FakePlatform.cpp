@@ -1,4 +1,4 @@
-#include "tests/support/FakePlatform.h"
+#include "tests/support/platform/FakePlatform.h"
 
 FakePlatform::FakePlatform(QString folder) : folder(std::move(folder))
 {

@@ -1,4 +1,4 @@
-#include "tables/TextLines.h"
+#include "drawing/TextLines.h"
 
 #include "tables/CellText.h"
 
