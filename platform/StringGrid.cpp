@@ -1,5 +1,6 @@
 #include "platform/StringGrid.h"
 
+#include "platform/PlainToolTip.h"
 #include "platform/TypeAhead.h"
 #include "tables/Colors.h"
 #include "tables/CopyText.h"
@@ -52,7 +53,7 @@ public:
         // Narrow columns cut long values short; the tooltip shows them whole.
         if (role == Qt::ToolTipRole) {
             const QString whole = CellAsText(cell, index.column());
-            return whole.trimmed().isEmpty() ? QVariant() : whole;
+            return whole.trimmed().isEmpty() ? QVariant() : PlainToolTip(whole);
         }
         return {};
     }
