@@ -4,6 +4,7 @@
 #include "drawing/Colors.h"
 #include "drawing/Fonts.h"
 #include "platform/Controls.h"
+#include "platform/PlainToolTip.h"
 #include "platform/Platform.h"
 #include "platform/WindowFrame.h"
 #include "temperature/ConvertTemperature.h"
@@ -129,6 +130,6 @@ void TGradusF::SetResult(const QString &text)
 {
     Label2->setText(text);
     // the label cuts a long result at its edge; the tooltip keeps all of it
-    Label2->setToolTip(text);
+    Label2->setToolTip(PlainToolTip(text));
     Label2->setAccessibleDescription(text);
 }

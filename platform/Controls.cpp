@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "drawing/SymbolCellText.h"
+#include "platform/PlainToolTip.h"
 #include "tables/SymbolText.h"
 
 #include <QAbstractItemView>
@@ -56,7 +57,7 @@ void SymbolLabel::SetText(const QString &text)
         return;
     m_text = text;
     const QString plain = SymbolPlainText(text);
-    setToolTip(plain);
+    setToolTip(PlainToolTip(plain));
     // also tells a screen reader that the line changed
     setAccessibleDescription(plain);
     update();

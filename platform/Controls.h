@@ -25,8 +25,8 @@ public:
 };
 
 // One line of symbol markup drawn as the grid draws its symbol cells, flush
-// left and cut at the end; its tooltip and accessible description hold the
-// whole line as plain text.
+// left and cut at the end; its tooltip (PlainToolTip) and accessible
+// description hold the whole line as plain text.
 class SymbolLabel : public QWidget
 {
 public:

@@ -35,7 +35,11 @@ StandIn StandIns(const QString &name)
 
 void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    QMessageBox box(icon, title, {}, QMessageBox::Ok);
+    // The text may quote a path or what was typed: shown as it is, never as
+    // markup, whatever it looks like.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();

@@ -1,6 +1,7 @@
 #include "platform/StringGrid.h"
 
 #include "drawing/Colors.h"
+#include "platform/PlainToolTip.h"
 #include "platform/TypeAhead.h"
 #include "tables/CopyText.h"
 #include "tables/EntryMatch.h"
@@ -52,7 +53,7 @@ public:
         // Narrow columns cut long values short; the tooltip shows them whole.
         if (role == Qt::ToolTipRole) {
             const QString whole = CellAsText(cell, index.column());
-            return whole.trimmed().isEmpty() ? QVariant() : whole;
+            return whole.trimmed().isEmpty() ? QVariant() : PlainToolTip(whole);
         }
         return {};
     }

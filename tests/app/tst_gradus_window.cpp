@@ -2,8 +2,10 @@
 #include "app/Gradus.h"
 #include "app/Main.h"
 #include "platform/Controls.h"
+#include "platform/QtPlatform.h"
 #include "temperature/DecimalSeparator.h"
 #include "tests/support/app/ProgramFixture.h"
+#include "tests/support/platform/HostileText.h"
 #include "tests/support/platform/ModalHelpers.h"
 #include "tests/support/tables/TableFixtures.h"
 
@@ -12,12 +14,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <optional>
-
 #include <functional>
+#include <optional>
 
 using namespace velmora;
 
@@ -46,6 +49,8 @@ private slots:
     void enterDoesNotConvert();
     void closeButtonBringsTheMainWindowBack();
     void separatorFollowsRegionalSettings();
+    void typedMarkupStaysPlain_data();
+    void typedMarkupStaysPlain();
 
 private:
     // Opens the window from the main window, runs `act` in it, closes it.
@@ -60,6 +65,7 @@ private:
 
     QTemporaryDir m_dir;
     std::optional<ProgramFixture> m_program;
+    HostileTexts m_hostile;
 };
 
 void TestGradusWindow::init()
@@ -217,6 +223,57 @@ void TestGradusWindow::separatorFollowsRegionalSettings()
         QTest::mouseClick(GradusF->SpeedButton2, Qt::LeftButton);
     });
     QCOMPARE(GradusF->Label2->text(), "309" + separator + "600006103516");
+}
+
+void TestGradusWindow::typedMarkupStaysPlain_data()
+{
+    m_hostile.AddRows();
+}
+
+// Typed text comes back as the result when both scales are equal, and in the
+// error box when it is no number; on the real desktop, each box and the
+// result's tooltip show it as it is.
+void TestGradusWindow::typedMarkupStaysPlain()
+{
+    QFETCH(QString, text);
+    QVERIFY(m_hostile.Ready());
+    QtPlatform desktop("Velmora 2.1", QIcon());
+    SetPlatform(&desktop);
+    const auto backToTheFake = qScopeGuard([this] { SetPlatform(&m_program->desktop); });
+
+    QList<Qt::TextFormat> formats;
+    QStringList boxes;
+    const auto lookAtBox = [&](QMessageBox *box) {
+        formats << box->textFormat();
+        boxes << box->text();
+    };
+    QString tip;
+    QString hovered;
+    WhileOpen([&] {
+        Choose(GradusF->ComboBox1, "Цельсий");
+        Choose(GradusF->ComboBox2, "Цельсий");
+        QTest::keyClicks(GradusF->Edit1, text);
+        WhenBoxShown(lookAtBox);
+        QTest::mouseClick(GradusF->SpeedButton2, Qt::LeftButton);
+        tip = GradusF->Label2->toolTip();
+        // only a tip read as plain is shown: one taken for markup would wait
+        // on the FIFO for ever
+        if (ShownToolTip(tip) == text)
+            hovered = ToolTipAt(GradusF->Label2, {5, 5});
+        Choose(GradusF->ComboBox2, "Кельвин");
+        WhenBoxShown(lookAtBox);
+        QTest::mouseClick(GradusF->SpeedButton2, Qt::LeftButton);
+    });
+
+    QCOMPARE(GradusF->Label2->textFormat(), Qt::PlainText);
+    QCOMPARE(GradusF->Label2->text(), text);
+    QCOMPARE(ShownToolTip(tip), text);
+    QCOMPARE(ShownToolTip(hovered), text);
+    QCOMPARE(formats, QList<Qt::TextFormat>({Qt::PlainText, Qt::PlainText}));
+    QCOMPARE(boxes, QStringList({"У Вас одинаковые системы температур! По этому величина остается "
+                                 "прежней!",
+                                 "'" + text + "' is not a valid floating point value."}));
+    QVERIFY(m_hostile.FifoUnread());
 }
 
 int main(int argc, char *argv[])

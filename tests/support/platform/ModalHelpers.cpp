@@ -1,8 +1,10 @@
 #include "tests/support/platform/ModalHelpers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -22,6 +24,26 @@ void WhenShown(QWidget *window, std::function<void()> act)
             timer->deleteLater();
             qWarning("WhenShown: the window never showed");
         }
+    });
+    timer->start(10);
+}
+
+void WhenBoxShown(std::function<void(QMessageBox *)> look)
+{
+    auto *timer = new QTimer;
+    auto deadline = std::make_shared<int>(500);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, look] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box && --*deadline > 0)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!box) {
+            qWarning("WhenBoxShown: no message box came up");
+            return;
+        }
+        look(box);
+        box->close();
     });
     timer->start(10);
 }

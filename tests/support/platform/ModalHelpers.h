@@ -9,10 +9,15 @@
 
 class QAbstractButton;
 class QDialog;
+class QMessageBox;
 
 // Runs `act` as soon as `window` shows, typically inside a modal exec()
 // that the caller starts next. Gives up after a few seconds.
 void WhenShown(QWidget *window, std::function<void()> act);
+
+// Runs `look` on the message box that the caller brings up next, inside its
+// exec(), then closes the box. Gives up after a few seconds.
+void WhenBoxShown(std::function<void(QMessageBox *)> look);
 
 // Every way a user closes a sub-window: its "Закрыть" button, the title
 // bar's close button, the Esc key; named as the tests' rows name them.
