@@ -1,10 +1,9 @@
 #include "app/Application.h"
 
 #include "platform/Platform.h"
-#include "temperature/DecimalSeparator.h"
+#include "tables/SystemDecimalSeparator.h"
 
 #include <QEvent>
-#include <QLocale>
 #include <QWidget>
 
 using namespace velmora;
@@ -52,11 +51,4 @@ bool VelmoraApplication::event(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         UseSystemDecimalSeparator();
     return QApplication::event(event);
-}
-
-void UseSystemDecimalSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    const bool plain = point.size() == 1 && point.front().unicode() < 0x80;
-    SetDecimalSeparator(plain ? char(point.front().unicode()) : '.');
 }

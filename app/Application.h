@@ -59,8 +59,3 @@ public:
 protected:
     bool event(QEvent *event) override;
 };
-
-// Reads and writes numbers with the decimal separator of the user's
-// regional settings (LC_ALL, LC_NUMERIC, LANG); '.' when it is not one
-// plain character.
-void UseSystemDecimalSeparator();

@@ -1,15 +1,13 @@
 #include "app/CommandLine.h"
 
-#include "app/Application.h"
-#include "app/TableFile.h"
 #include "app/Version.h"
-#include "platform/Platform.h"
 #include "tables/CellGrid.h"
 #include "tables/CopyText.h"
 #include "tables/EntryMatch.h"
 #include "tables/LoadCellTable.h"
+#include "tables/SystemDecimalSeparator.h"
 #include "tables/ValueNotation.h"
-#include "temperature/ConvertTemperature.h"
+#include "temperature/ConvertScales.h"
 #include "temperature/DecimalSeparator.h"
 #include "temperature/Scales.h"
 
@@ -301,17 +299,14 @@ CommandOutput Convert(const QStringList &operands)
                         + QStringLiteral("; шкалы: Цельсий (C), Кельвин (K), Фарингейт (F), "
                                          "Реомюр (Re)\n")};
     }
-    if (input.isEmpty())
-        return {2, {}, QStringLiteral("Какую величину переводить?\n")};
-    if (scales[0] == scales[1])
-        return {0, input + u'\n', {}};
-    try {
-        const std::string result =
-            ConvertTemperature(ScaleName(*scales[0]), ScaleName(*scales[1]), input.toStdString());
-        return {0, QString::fromStdString(result) + u'\n', {}};
-    } catch (const std::exception &error) {
-        return {2, {}, ErrorBoxText(QString::fromUtf8(error.what())) + u'\n'};
-    }
+    const ScaleConversion answer =
+        ConvertBetweenScales(ScaleName(*scales[0]), ScaleName(*scales[1]), input.toStdString());
+    if (!answer.error.empty())
+        return {2, {}, QString::fromStdString(answer.error) + u'\n'};
+    // equal scales give the value back: no message for a script to read
+    if (answer.result.empty())
+        return {2, {}, QString::fromStdString(answer.message) + u'\n'};
+    return {0, QString::fromStdString(answer.result) + u'\n', {}};
 }
 
 // As QCoreApplication::applicationDirPath() finds it, which needs the

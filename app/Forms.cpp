@@ -7,12 +7,13 @@
 #include "app/Si.h"
 #include "app/Version.h"
 #include "drawing/Fonts.h"
+#include "tables/SystemDecimalSeparator.h"
 
 void StartUp()
 {
     Application.Title = kApplicationTitle;
     Application.HelpFile = kHelpFile;
-    UseSystemDecimalSeparator();
+    velmora::UseSystemDecimalSeparator();
     velmora::InstallFontSubstitutes();
     Application.CreateForm(MainF);
     Application.CreateForm(SiF);

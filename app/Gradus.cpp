@@ -7,7 +7,7 @@
 #include "platform/PlainToolTip.h"
 #include "platform/Platform.h"
 #include "platform/WindowFrame.h"
-#include "temperature/ConvertTemperature.h"
+#include "temperature/ConvertScales.h"
 #include "temperature/Scales.h"
 
 #include <QComboBox>
@@ -92,23 +92,17 @@ void TGradusF::FormActivate()
 
 void TGradusF::SpeedButton2Click()
 {
-    const QString input = Edit1->text();
-    if (input.isEmpty()) {
-        CurrentPlatform().MessageBox("Какую величину переводить?");
-        return;
-    }
-    if (ComboBox1->currentText() == ComboBox2->currentText()) {
-        CurrentPlatform().MessageBox(
-            "У Вас одинаковые системы температур! По этому величина остается прежней!");
-        SetResult(input);
-        return;
-    }
-    // A text that is no number, or an overflow, goes to the error box. It is
-    // caught here: Qt's own frames are not built to be unwound through.
+    // Caught here: Qt's own frames are not built to be unwound through.
     try {
-        SetResult(QString::fromStdString(ConvertTemperature(ComboBox1->currentText().toStdString(),
+        const ScaleConversion answer = ConvertBetweenScales(ComboBox1->currentText().toStdString(),
                                                             ComboBox2->currentText().toStdString(),
-                                                            input.toStdString())));
+                                                            Edit1->text().toStdString());
+        if (!answer.message.empty())
+            CurrentPlatform().MessageBox(QString::fromStdString(answer.message));
+        if (!answer.error.empty())
+            CurrentPlatform().ErrorBox(QString::fromStdString(answer.error));
+        if (!answer.result.empty())
+            SetResult(QString::fromStdString(answer.result));
     } catch (const std::exception &error) {
         Application.ShowException(error);
     }

@@ -54,19 +54,6 @@ void ShowErrorOver(QWidget *window, const QString &message)
 
 } // namespace
 
-QString TableFileMessage(FileRead result, const QString &path)
-{
-    switch (result) {
-    case FileRead::Read:
-        break;
-    case FileRead::Unreadable:
-        return QStringLiteral("Не удалось прочитать файл таблицы «%1».").arg(path);
-    case FileRead::TooLarge:
-        return QStringLiteral("Файл таблицы «%1» больше 16 МБ и не прочитан.").arg(path);
-    }
-    return {};
-}
-
 int LoadTableBesideProgram(CellGrid &grid, const QString &fileName, int columns, QWidget *window)
 {
     const QString path = CurrentPlatform().ExecutableFolder() + fileName;

@@ -16,7 +16,3 @@ class CellGrid;
 // screen, so the message never stands on an empty desktop.
 int LoadTableBesideProgram(velmora::CellGrid &grid, const QString &fileName, int columns,
                            QWidget *window);
-
-// What the user is told about the table file at `path` that could not be
-// read (Unreadable, TooLarge); empty when it was read.
-QString TableFileMessage(velmora::FileRead result, const QString &path);

@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "temperature/ConvertScales.h"
+
 #include <QtGlobal>
 
 namespace velmora {
@@ -24,9 +26,7 @@ void SetPlatform(Platform *platform)
 
 QString ErrorBoxText(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(ErrorBoxText(message.toStdString()));
 }
 
 } // namespace velmora

@@ -36,11 +36,7 @@ public:
 Platform &CurrentPlatform();
 void SetPlatform(Platform *platform);
 
-// The error box's text: a message whose last character comes after '.' in
-// code order (a letter, a digit, '?') gains a period.
-//   ErrorBoxText("'abc' is not a valid floating point value")
-//     -> "'abc' is not a valid floating point value."
-//   ErrorBoxText("Готово!") -> "Готово!"   ErrorBoxText("Что?") -> "Что?."
+// The error box's text, by the rule of temperature/ConvertScales.h.
 QString ErrorBoxText(const QString &message);
 
 } // namespace velmora

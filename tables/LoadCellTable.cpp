@@ -212,4 +212,17 @@ LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns)
     return result;
 }
 
+QString TableFileMessage(FileRead result, const QString &path)
+{
+    switch (result) {
+    case FileRead::Read:
+        break;
+    case FileRead::Unreadable:
+        return QStringLiteral("Не удалось прочитать файл таблицы «%1».").arg(path);
+    case FileRead::TooLarge:
+        return QStringLiteral("Файл таблицы «%1» больше 16 МБ и не прочитан.").arg(path);
+    }
+    return {};
+}
+
 } // namespace velmora

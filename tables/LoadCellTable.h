@@ -34,6 +34,10 @@ struct LoadedTable
 // then the rules count decoded characters, not bytes.
 LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns);
 
+// What the user is told about the table file at `path` that could not be
+// read (Unreadable, TooLarge); empty when it was read.
+QString TableFileMessage(FileRead result, const QString &path);
+
 // The longest piece one read takes, as the old 100-byte buffer allowed.
 inline constexpr int kMaxCellRead = 99;
 

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
+#include "tables/SystemDecimalSeparator.h"
 #include "temperature/DecimalSeparator.h"
 #include "tests/support/app/ProgramFixture.h"
 #include "tests/support/platform/HostileText.h"

@@ -1,4 +1,5 @@
 #include "temperature/ConversionErrors.h"
+#include "temperature/ConvertScales.h"
 #include "temperature/ConvertTemperature.h"
 #include "temperature/DecimalSeparator.h"
 #include "temperature/Scales.h"
@@ -42,6 +43,8 @@ private slots:
     void overflows();
     void scaleNames();
     void scaleSteps();
+    void windowAnswers_data();
+    void windowAnswers();
 };
 
 void TestConvertTemperature::referencePairs_data()
@@ -181,6 +184,44 @@ void TestConvertTemperature::scaleSteps()
     QCOMPARE(FromCelsius(Scale::Kelvin, 36.6f), 309.600006103516f);
     QVERIFY_THROWS_EXCEPTION(FloatOverflow, ToCelsius(Scale::Reaumur, 3e38f));
     QVERIFY_THROWS_EXCEPTION(FloatOverflow, FromCelsius(Scale::Fahrenheit, 3e38f));
+}
+
+// What the window and the command line both show, from the examples of
+// ConvertScales.h.
+void TestConvertTemperature::windowAnswers_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("result");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("error");
+
+    const QByteArray same = "У Вас одинаковые системы температур! По этому величина остается прежней!";
+    QTest::newRow("C to K") << C << K << QByteArray("36.6") << QByteArray("309.600006103516")
+                            << QByteArray() << QByteArray();
+    QTest::newRow("empty") << C << K << QByteArray() << QByteArray()
+                           << QByteArray("Какую величину переводить?") << QByteArray();
+    QTest::newRow("empty, equal scales") << R << R << QByteArray() << QByteArray()
+                                         << QByteArray("Какую величину переводить?") << QByteArray();
+    QTest::newRow("equal scales keep the text") << R << R << QByteArray(" 5x") << QByteArray(" 5x")
+                                                << same << QByteArray();
+    QTest::newRow("no number") << C << K << QByteArray("abc") << QByteArray() << QByteArray()
+                               << QByteArray("'abc' is not a valid floating point value.");
+    QTest::newRow("overflow") << R << C << QByteArray("3e38") << QByteArray() << QByteArray()
+                              << QByteArray("Floating point overflow.");
+}
+
+void TestConvertTemperature::windowAnswers()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QByteArray, value);
+    const ScaleConversion answer = ConvertBetweenScales(from.toStdString(), to.toStdString(),
+                                                        value.toStdString());
+    QTEST(QByteArray::fromStdString(answer.result), "result");
+    QTEST(QByteArray::fromStdString(answer.message), "message");
+    QTEST(QByteArray::fromStdString(answer.error), "error");
 }
 
 QTEST_APPLESS_MAIN(TestConvertTemperature)

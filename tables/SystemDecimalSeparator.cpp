@@ -1,0 +1,16 @@
+#include "tables/SystemDecimalSeparator.h"
+
+#include "temperature/DecimalSeparator.h"
+
+#include <QLocale>
+
+namespace velmora {
+
+void UseSystemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    const bool plain = point.size() == 1 && point.front().unicode() < 0x80;
+    SetDecimalSeparator(plain ? char(point.front().unicode()) : '.');
+}
+
+} // namespace velmora
