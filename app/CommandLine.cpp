@@ -3,10 +3,9 @@
 #include "app/Version.h"
 #include "tables/CellGrid.h"
 #include "tables/CopyText.h"
-#include "tables/EntryMatch.h"
 #include "tables/LoadCellTable.h"
 #include "tables/SystemDecimalSeparator.h"
-#include "tables/ValueNotation.h"
+#include "tables/TableRules.h"
 #include "temperature/ConvertScales.h"
 #include "temperature/DecimalSeparator.h"
 #include "temperature/Scales.h"
@@ -196,8 +195,8 @@ QString ReadTable(const QString &folder, const QString &fileName, int columns,
     return TableFileMessage(LoadCellTable(rows, path, columns).result, path);
 }
 
-constexpr int kMainColumns = 5;
-constexpr int kSiColumns = 4;
+constexpr int kMainColumns = RulesOf(Table::Constants).columns;
+constexpr int kSiColumns = RulesOf(Table::SiUnits).columns;
 
 // "<name>[ <qualifier>]  <symbol> = <value>[ <unit>]", as copied.
 QString EntryText(const QStringList &cells)
@@ -216,7 +215,7 @@ QString EntryText(const QStringList &cells)
 QString EntryTsv(const QStringList &cells)
 {
     const QChar separator = QChar::fromLatin1(DecimalSeparator());
-    return RowsAsText({cells}) + u'\t' + PlainNumber(cells[3], separator);
+    return RowsAsText({cells}) + u'\t' + RowValue(Table::Constants, cells, separator);
 }
 
 QString SiText(const QStringList &cells)
@@ -232,9 +231,9 @@ CommandOutput PrintEntries(const Request &request, const QString &folder)
     const QString query = request.operands.join(u' ');
     CommandOutput output;
     bool found = false;
-    const QString wrong = ReadTable(folder, QStringLiteral("velmora.txt"), kMainColumns,
+    const QString wrong = ReadTable(folder, RulesOf(Table::Constants).fileName, kMainColumns,
                                     [&](const QStringList &cells) {
-        if (request.mode == Mode::Find && !MatchesEntry(query, cells[0], cells[1], cells[2]))
+        if (request.mode == Mode::Find && !RowMatches(Table::Constants, query, cells))
             return;
         found = true;
         output.out += (request.tsv ? EntryTsv(cells) : EntryText(cells)) + u'\n';
@@ -248,7 +247,7 @@ CommandOutput PrintEntries(const Request &request, const QString &folder)
 CommandOutput PrintSi(const Request &request, const QString &folder)
 {
     CommandOutput output;
-    const QString wrong = ReadTable(folder, QStringLiteral("si.txt"), kSiColumns,
+    const QString wrong = ReadTable(folder, RulesOf(Table::SiUnits).fileName, kSiColumns,
                                     [&](const QStringList &cells) {
         output.out += (request.tsv ? RowsAsText({cells}) : SiText(cells)) + u'\n';
     });

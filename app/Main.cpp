@@ -14,6 +14,7 @@
 #include "platform/StringGrid.h"
 #include "tables/ColumnWidths.h"
 #include "tables/EntryLine.h"
+#include "tables/TableRules.h"
 #include "temperature/DecimalSeparator.h"
 
 #include <QAction>
@@ -34,8 +35,8 @@ TMainF *MainF = nullptr;
 
 namespace {
 
-constexpr int kColumns = 5;
-constexpr int kRows = 97;
+constexpr int kColumns = RulesOf(Table::Constants).columns;
+constexpr int kRows = RulesOf(Table::Constants).gridRows;
 
 } // namespace
 
@@ -124,7 +125,7 @@ void TMainF::FormCreate()
 void TMainF::FormActivate()
 {
     EntryCount = 0;
-    EntryCount = LoadTableBesideProgram(*StringGrid1, "velmora.txt", kColumns, this) - 1;
+    EntryCount = LoadTableBesideProgram(*StringGrid1, RulesOf(Table::Constants).fileName, kColumns, this) - 1;
     Label3->setText(QString::number(EntryCount));
     Label3->setAccessibleDescription(Label3->text());
     StringGrid1SelectCell(0, StringGrid1->Row());

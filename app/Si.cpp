@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/StringGrid.h"
 #include "tables/ColumnWidths.h"
+#include "tables/TableRules.h"
 
 #include <QLabel>
 
@@ -18,8 +19,8 @@ TSiF *SiF = nullptr;
 
 namespace {
 
-constexpr int kColumns = 4;
-constexpr int kRows = 19;
+constexpr int kColumns = RulesOf(Table::SiUnits).columns;
+constexpr int kRows = RulesOf(Table::SiUnits).gridRows;
 
 } // namespace
 
@@ -54,7 +55,7 @@ void TSiF::FormCreate()
 void TSiF::FormActivate()
 {
     SubWindow::FormActivate();
-    LoadTableBesideProgram(*StringGrid1, "si.txt", kColumns, this);
+    LoadTableBesideProgram(*StringGrid1, RulesOf(Table::SiUnits).fileName, kColumns, this);
 }
 
 void TSiF::SpeedButton1Click()

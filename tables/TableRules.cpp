@@ -1,0 +1,30 @@
+#include "tables/TableRules.h"
+
+#include "tables/EntryMatch.h"
+#include "tables/ValueNotation.h"
+
+namespace velmora {
+
+namespace {
+
+QString CellOf(const QStringList &row, int col)
+{
+    return col >= 0 && col < row.size() ? row[col] : QString();
+}
+
+} // namespace
+
+bool RowMatches(Table table, const QString &query, const QStringList &row)
+{
+    const TableRules &rules = RulesOf(table);
+    return MatchesEntry(query, CellOf(row, rules.nameColumn), CellOf(row, rules.qualifierColumn),
+                        CellOf(row, rules.symbolColumn));
+}
+
+QString RowValue(Table table, const QStringList &row, QChar decimalSeparator)
+{
+    const int col = RulesOf(table).valueColumn;
+    return col < 0 ? QString() : PlainNumber(CellOf(row, col), decimalSeparator);
+}
+
+} // namespace velmora
