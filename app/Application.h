@@ -7,8 +7,10 @@
 #include <functional>
 #include <vector>
 
-// The window classes, their components and handlers keep the names of the
-// program's first, Windows version (TMainF, SpeedButton7Click, Application).
+// The windows follow one naming convention: a window is a class T<name>F
+// (TMainF) with one global instance <name>F (MainF); its components are
+// named by kind and number (SpeedButton7, StringGrid1) and its handlers by
+// component or window and event (SpeedButton7Click, FormActivate).
 
 // The program as a whole: its title, its help file and its windows, which
 // it creates once and owns until the end.
