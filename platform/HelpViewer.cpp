@@ -120,7 +120,8 @@ private:
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         const QSize size = reader.size();
-        if (!size.isValid() || size.width() > kMaxHelpImageSide || size.height() > kMaxHelpImageSide)
+        if (!size.isValid() || size.width() > kMaxHelpImageSide
+            || size.height() > kMaxHelpImageSide)
             return {};
         const qint64 area = qint64(size.width()) * size.height();
         m_overBudget = m_overBudget || m_imageBytes + 4 * area > kMaxHelpPageImageBytes;

@@ -93,8 +93,8 @@ QByteArray NestedTables(int depth, const QByteArray &table = "table")
 
 QByteArray TableOf(int rows, int columns)
 {
-    return "<table>" + ("<tr>" + QByteArray("<td>x</td>").repeated(columns) + "</tr>").repeated(rows)
-           + "</table>";
+    const QByteArray row = "<tr>" + QByteArray("<td>x</td>").repeated(columns) + "</tr>";
+    return "<table>" + row.repeated(rows) + "</table>";
 }
 
 } // namespace
@@ -576,7 +576,8 @@ void TestHelpViewer::mailLinksKeepOnlyTheirFields_data()
 
     // The examples of HelpViewer.h.
     QTest::newRow("subject and body kept, attach dropped")
-        << "mailto:a@b.org?subject=Hi&attach=/etc/passwd&body=x" << "mailto:a@b.org?subject=Hi&body=x";
+        << "mailto:a@b.org?subject=Hi&attach=/etc/passwd&body=x"
+        << "mailto:a@b.org?subject=Hi&body=x";
     QTest::newRow("cc in capitals kept, encoded attach dropped")
         << "mailto:a@b.org?CC=c@d.org&%61ttach=/etc/passwd" << "mailto:a@b.org?CC=c@d.org";
     QTest::newRow("file and fragment dropped") << "mailto:a@b.org?file=/etc/passwd#x"
@@ -589,7 +590,8 @@ void TestHelpViewer::mailLinksKeepOnlyTheirFields_data()
     QTest::newRow("encoded ampersand stays in the body")
         << "mailto:a@b.org?body=x%26attach%3D%2Fetc%2Fpasswd"
         << "mailto:a@b.org?body=x%26attach%3D%2Fetc%2Fpasswd";
-    QTest::newRow("fields without values") << "mailto:a@b.org?attach&subject" << "mailto:a@b.org?subject";
+    QTest::newRow("fields without values") << "mailto:a@b.org?attach&subject"
+                                           << "mailto:a@b.org?subject";
     QTest::newRow("empty fields") << "mailto:a@b.org?&&cc=c@d.org&" << "mailto:a@b.org?cc=c@d.org";
     QTest::newRow("two addresses, encoded subject")
         << "mailto:a@b.org,c@d.org?subject=%D0%92%D0%BE%D0%BF%D1%80%D0%BE%D1%81"
@@ -720,8 +722,9 @@ void TestHelpViewer::refusesPagesWithTablesTooDeepOrLarge()
         QVERIFY2(text.contains(Beside()), qPrintable(text));
 }
 
-// Images named by the page, of the given pixel sizes, and what each
-// reference shows in page order: "I" the image, "x" the broken picture.
+// The images a page names, in its order, and what each shows: "I" the
+// image, "x" the broken picture. Each file is a one-grey PNG of a few KB;
+// big.png decodes to 3000 x 3000 pixels, 36 MB at 4 bytes a pixel.
 void TestHelpViewer::imagesWithinLimits_data()
 {
     QTest::addColumn<QStringList>("sources");
@@ -747,8 +750,8 @@ void TestHelpViewer::imagesWithinLimits()
 {
     QFETCH(QStringList, sources);
     QFETCH(QString, shown);
-    const QMap<QString, QSize> sizes{{"wide.png", {4097, 1}},     {"tall.png", {1, 4097}},
-                                     {"full.png", {4096, 4096}},  {"big.png", {3000, 3000}},
+    const QMap<QString, QSize> sizes{{"wide.png", {4097, 1}},    {"tall.png", {1, 4097}},
+                                     {"full.png", {4096, 4096}}, {"big.png", {3000, 3000}},
                                      {"small.png", {8, 8}}};
     QTemporaryDir help;
     QVERIFY(help.isValid());
