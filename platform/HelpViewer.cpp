@@ -1,13 +1,18 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/HelpTables.h"
 #include "tables/RegularFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTextBrowser>
@@ -31,27 +36,72 @@ bool IsPlainPath(const QUrl &url)
            && !url.hasQuery();
 }
 
+// Outside text as a tooltip: QToolTip reads anything that looks like
+// markup as rich text, whose images Qt loads from any path; escaped, it
+// shows as written.
+QString PlainToolTip(const QString &text)
+{
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
 // Loads what a help page names from the help file's folder only: regular
-// files within it, read without blocking and only so large. Qt reads a file
-// itself whenever an image comes back empty, so a refused image is always
-// answered with a picture of our own.
+// files within it, read without blocking and only so large, and images
+// within the limits of a page. Qt reads a file itself whenever an image
+// comes back empty, so a refused image is always answered with a picture
+// of our own.
 class HelpBrowser : public QTextBrowser
 {
 public:
-    explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
+    explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent)
+    {
+        // A second guard behind the size read before decoding.
+        if (QImageReader::allocationLimit() == 0)
+            QImageReader::setAllocationLimit(int(kMaxHelpPageImageBytes / (1024 * 1024)));
+    }
 
-    void SetFolder(const QString &folder) { m_folder = folder; }
+    // A new page: its images come from `folder`, within a budget of their own.
+    void StartPage(const QString &folder)
+    {
+        m_folder = folder;
+        m_imageBytes = 0;
+        m_overBudget = false;
+    }
 
+    // Called once for each address of a page: the document keeps what comes
+    // back, so the budget counts each image the page holds.
     QVariant loadResource(int type, const QUrl &url) override
     {
         if (type != QTextDocument::ImageResource)
             return QByteArray();
         const QImage image = LoadImage(url);
-        return image.isNull() ? BrokenHelpImage() : image;
+        // As a pixmap: Qt draws an image by converting it anew for each
+        // reference at each paint.
+        return QPixmap::fromImage(image.isNull() ? BrokenHelpImage() : image);
+    }
+
+protected:
+    // The page's title attributes show as the text they are; Qt would show
+    // them as rich text.
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QTextBrowser::event(event);
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QPoint at = viewport()->mapFrom(this, help->pos());
+        const QString title = viewport()->rect().contains(at)
+                                  ? cursorForPosition(at).charFormat().toolTip()
+                                  : QString();
+        if (title.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), PlainToolTip(title), viewport());
+        }
+        return true;
     }
 
 private:
-    QImage LoadImage(const QUrl &url) const
+    QImage LoadImage(const QUrl &url)
     {
         QString path;
         if (url.isLocalFile())
@@ -63,11 +113,29 @@ private:
         const QString inside = FileInsideFolder(QDir(m_folder).filePath(path), m_folder);
         if (inside.isEmpty())
             return {};
-        const FileBytes file = ReadRegularFile(inside, kMaxHelpBytes);
-        return file.result == FileRead::Read ? QImage::fromData(file.bytes) : QImage();
+        FileBytes file = ReadRegularFile(inside, kMaxHelpBytes);
+        if (file.result != FileRead::Read)
+            return {};
+        QBuffer buffer(&file.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (!size.isValid() || size.width() > kMaxHelpImageSide
+            || size.height() > kMaxHelpImageSide)
+            return {};
+        const qint64 area = qint64(size.width()) * size.height();
+        m_overBudget = m_overBudget || m_imageBytes + 4 * area > kMaxHelpPageImageBytes;
+        if (m_overBudget)
+            return {};
+        m_imageBytes += 4 * area;
+        const QImage image = reader.read();
+        // a file that decodes larger than it said is not believed
+        return qint64(image.width()) * image.height() <= area ? image : QImage();
     }
 
     QString m_folder;
+    qint64 m_imageBytes = 0;
+    bool m_overBudget = false;
 };
 
 } // namespace
@@ -102,6 +170,25 @@ HelpLink ClassifyHelpLink(const QUrl &url, const QString &helpFileName)
     if (scheme == u"mailto" && !url.path().isEmpty())
         return {HelpLink::Mail, {}};
     return {};
+}
+
+QUrl SafeMailLink(const QUrl &url)
+{
+    QStringList kept;
+    const QString query = url.query(QUrl::FullyEncoded);
+    for (const QString &field : query.split(u'&', Qt::SkipEmptyParts)) {
+        const QString name = QUrl::fromPercentEncoding(field.section(u'=', 0, 0).toUtf8());
+        for (const char *allowed : {"subject", "body", "cc"}) {
+            if (name.compare(QLatin1StringView(allowed), Qt::CaseInsensitive) == 0)
+                kept << field;
+        }
+    }
+    QUrl safe;
+    safe.setScheme(QStringLiteral("mailto"));
+    safe.setPath(url.path(QUrl::FullyEncoded), QUrl::TolerantMode);
+    if (!kept.isEmpty())
+        safe.setQuery(kept.join(u'&'), QUrl::TolerantMode);
+    return safe;
 }
 
 QImage BrokenHelpImage()
@@ -177,15 +264,20 @@ void HelpViewer::Load(const QString &helpFile, int context, const QString &folde
     const QString path = HelpFilePath(helpFile, folder);
     const FileBytes file = ReadRegularFile(path, kMaxHelpBytes);
     auto *browser = static_cast<HelpBrowser *>(m_browser);
+    m_shownFile.clear();
+    browser->StartPage({});
     if (path.isEmpty() || file.result != FileRead::Read) {
-        m_shownFile.clear();
-        browser->SetFolder({});
         ShowMissing(path, file.result == FileRead::TooLarge);
         return;
     }
+    const QString html = QString::fromUtf8(file.bytes);
+    if (!HelpTablesFit(html)) {
+        ShowRefused(path);
+        return;
+    }
     m_shownFile = path;
-    browser->SetFolder(QFileInfo(path).absolutePath());
-    m_browser->setHtml(QString::fromUtf8(file.bytes));
+    browser->StartPage(QFileInfo(path).absolutePath());
+    m_browser->setHtml(html);
     m_browser->scrollToAnchor(QString::number(context));
 }
 
@@ -198,6 +290,16 @@ void HelpViewer::ShowMissing(const QString &lookedFor, bool tooLarge)
                            .arg(heading, lookedFor.toHtmlEscaped()));
 }
 
+void HelpViewer::ShowRefused(const QString &path)
+{
+    m_browser->setHtml(QStringLiteral("<h3>Файл справки не показан</h3>"
+                                      "<p>Таблицы в нём вложены глубже %1 уровней "
+                                      "или в них больше %2 ячеек.</p><p>Файл: %3</p>")
+                           .arg(kMaxHelpTableDepth)
+                           .arg(kMaxHelpTableCells)
+                           .arg(path.toHtmlEscaped()));
+}
+
 void HelpViewer::FollowLink(const QUrl &url)
 {
     const HelpLink link = ClassifyHelpLink(url, HelpFileName(m_shownFile));
@@ -206,14 +308,18 @@ void HelpViewer::FollowLink(const QUrl &url)
         m_browser->scrollToAnchor(link.anchor);
         break;
     case HelpLink::Web:
-    case HelpLink::Mail:
         if (m_openExternal)
             m_openExternal(url);
         break;
+    case HelpLink::Mail:
+        if (m_openExternal)
+            m_openExternal(SafeMailLink(url));
+        break;
     case HelpLink::Refused:
-        QToolTip::showText(QCursor::pos(),
-                           QStringLiteral("Ссылка не открывается: %1").arg(url.toDisplayString()),
-                           m_browser->viewport());
+        QToolTip::showText(
+            QCursor::pos(),
+            PlainToolTip(QStringLiteral("Ссылка не открывается: %1").arg(url.toDisplayString())),
+            m_browser->viewport());
         break;
     }
 }

@@ -29,8 +29,15 @@ QString HelpFileName(const QString &path);
 //   HelpFilePath("Velmora.hlp", "/opt/velmora") -> "/opt/velmora/Velmora.hlp"
 QString HelpFilePath(const QString &helpFile, const QString &folder);
 
-// The most the help page, or one image of it, may take.
+// The most the help page, or one image file of it, may take.
 inline constexpr qint64 kMaxHelpBytes = 4 * 1024 * 1024;
+
+// What the images of one page may take once decoded: each at most 4096
+// pixels a side, all of them at most 64 MB at 4 bytes a pixel, counted in
+// the order they load; the image that would pass that, and every one after
+// it, is drawn as BrokenHelpImage().
+inline constexpr int kMaxHelpImageSide = 4096;
+inline constexpr qint64 kMaxHelpPageImageBytes = 64 * 1024 * 1024;
 
 // Where a link of the help leads. Anchors, also those naming the help file
 // itself, stay in the viewer; web and mail addresses go to the desktop;
@@ -49,6 +56,15 @@ struct HelpLink
 };
 
 HelpLink ClassifyHelpLink(const QUrl &url, const QString &helpFileName);
+
+// A mail link as it goes to the mail program: the address with only the
+// subject, body and cc fields, as written; every other field (attach, file,
+// to, bcc, unknown ones) and the fragment are dropped:
+//   "mailto:a@b.org?subject=Hi&attach=/etc/passwd&body=x"
+//                                   -> "mailto:a@b.org?subject=Hi&body=x"
+//   "mailto:a@b.org?CC=c@d.org&%61ttach=/etc/passwd" -> "mailto:a@b.org?CC=c@d.org"
+//   "mailto:a@b.org?file=/etc/passwd#x"              -> "mailto:a@b.org"
+QUrl SafeMailLink(const QUrl &url);
 
 // What the help shows for an image it may not, or cannot, load.
 QImage BrokenHelpImage();
@@ -69,9 +85,11 @@ class HelpViewer : public QWidget
 {
 public:
     // Shows topic `context` of the help file found for `helpFile` and
-    // `folder`, or says which file was looked for. Images load from the help
-    // file's own folder only; links go as ClassifyHelpLink says. Creates the window on
-    // the first request and reuses it afterwards.
+    // `folder`, or says which file was looked for, or that its tables are
+    // beyond HelpTablesFit. Images load from the help file's own folder only,
+    // within the limits above; links go as ClassifyHelpLink says, mail links
+    // as SafeMailLink makes them; titles show as plain text. Creates the
+    // window on the first request and reuses it afterwards.
     static HelpViewer *ShowTopic(const QString &helpFile, int context, const QString &folder,
                                  const HelpWindow &window);
     // The window if one is open, else null.
@@ -88,6 +106,7 @@ private:
     void Present(const HelpWindow &window);
     void Load(const QString &helpFile, int context, const QString &folder);
     void ShowMissing(const QString &lookedFor, bool tooLarge);
+    void ShowRefused(const QString &path);
     void FollowLink(const QUrl &url);
 
     QTextBrowser *m_browser;

@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "app/Main.h"
 #include "platform/Controls.h"
+#include "platform/HelpTables.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtPlatform.h"
 #include "tests/support/app/ProgramFixture.h"
@@ -15,10 +16,14 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QtTest>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velmora;
 
@@ -60,6 +65,38 @@ void ClickText(QTextBrowser *browser, const QString &text)
     QTest::mouseClick(browser->window()->windowHandle(), Qt::LeftButton, {}, inWindow);
 }
 
+// The text the tooltip shows, read as its label reads it: as rich text when
+// it looks like markup.
+QString ShownToolTip()
+{
+    const QString text = QToolTip::text();
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// A PNG of one grey, a few KB however many pixels it decodes to.
+QByteArray GreyPng(QSize size)
+{
+    QImage image(size, QImage::Format_Grayscale8);
+    image.fill(128);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+QByteArray NestedTables(int depth, const QByteArray &table = "table")
+{
+    return QByteArray("<" + table + "><tr><td>").repeated(depth) + "x"
+           + QByteArray("</td></tr></" + table + ">").repeated(depth);
+}
+
+QByteArray TableOf(int rows, int columns)
+{
+    const QByteArray row = "<tr>" + QByteArray("<td>x</td>").repeated(columns) + "</tr>";
+    return "<table>" + row.repeated(rows) + "</table>";
+}
+
 } // namespace
 
 class TestHelpViewer : public QObject
@@ -90,6 +127,16 @@ private slots:
     void loadsOnlyItsOwnImages();
     void onlyWebAndMailLinksLeave_data();
     void onlyWebAndMailLinksLeave();
+    void mailLinksKeepOnlyTheirFields_data();
+    void mailLinksKeepOnlyTheirFields();
+    void titlesShowAsPlainText_data();
+    void titlesShowAsPlainText();
+    void measuresTables_data();
+    void measuresTables();
+    void refusesPagesWithTablesTooDeepOrLarge_data();
+    void refusesPagesWithTablesTooDeepOrLarge();
+    void imagesWithinLimits_data();
+    void imagesWithinLimits();
 
 private:
     QString Beside() const { return m_dir.filePath("Velmora.hlp"); }
@@ -333,6 +380,12 @@ void TestHelpViewer::shippedHelpFile()
     QVERIFY(!targets.isEmpty());
     for (const QString &target : targets)
         QVERIFY2(names.contains(target), qPrintable("no topic " + target));
+
+    // shown whole, within the limits on tables
+    WriteFile(Beside(), bytes);
+    const HelpViewer *viewer = ShowTopic(10);
+    QCOMPARE(viewer->ShownFile(), Beside());
+    QCOMPARE(viewer->Browser()->toPlainText(), QTextDocumentFragment::fromHtml(text).toPlainText());
 }
 
 void TestHelpViewer::currentDirectoryPlaysNoPart()
@@ -474,9 +527,17 @@ void TestHelpViewer::onlyWebAndMailLinksLeave_data()
     QTest::newRow("http") << "http://x.org/a" << "http://x.org/a" << "Раздел 10";
     QTest::newRow("mailto") << "mailto:info@velmora.example.org"
                             << "mailto:info@velmora.example.org" << "Раздел 10";
+    QTest::newRow("mailto with an attachment and a file")
+        << "mailto:info@velmora.example.org?subject=Question&attach=/etc/passwd"
+           "&cc=help@velmora.example.org&file=/etc/shadow&body=Hello"
+        << "mailto:info@velmora.example.org?subject=Question&cc=help@velmora.example.org&body=Hello"
+        << "Раздел 10";
     for (const char *refused : {"file:///etc/shadow", "file:///usr/bin/xterm", "smb://host/share",
                                 "/usr/bin/xterm", "other.html", "//host/share", "ftp://x.org/"})
         QTest::newRow(refused) << refused << "" << "Раздел 10";
+    // the tooltip shows the address as written, markup and all
+    QTest::newRow("refused link with markup") << "javascript:&lt;b&gt;x&lt;/b&gt;" << ""
+                                              << "Раздел 10";
 }
 
 void TestHelpViewer::onlyWebAndMailLinksLeave()
@@ -505,7 +566,226 @@ void TestHelpViewer::onlyWebAndMailLinksLeave()
     const bool refused = opened.isEmpty() && !href.startsWith('#') && !href.startsWith("Velmora");
     QCOMPARE(QToolTip::isVisible(), refused);
     if (refused)
-        QCOMPARE(QToolTip::text(), "Ссылка не открывается: " + QUrl(href).toDisplayString());
+        QCOMPARE(ShownToolTip(), "Ссылка не открывается: " + QUrl(href).toDisplayString());
+}
+
+void TestHelpViewer::mailLinksKeepOnlyTheirFields_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("safe");
+
+    // The examples of HelpViewer.h.
+    QTest::newRow("subject and body kept, attach dropped")
+        << "mailto:a@b.org?subject=Hi&attach=/etc/passwd&body=x"
+        << "mailto:a@b.org?subject=Hi&body=x";
+    QTest::newRow("cc in capitals kept, encoded attach dropped")
+        << "mailto:a@b.org?CC=c@d.org&%61ttach=/etc/passwd" << "mailto:a@b.org?CC=c@d.org";
+    QTest::newRow("file and fragment dropped") << "mailto:a@b.org?file=/etc/passwd#x"
+                                               << "mailto:a@b.org";
+
+    QTest::newRow("address alone") << "mailto:a@b.org" << "mailto:a@b.org";
+    QTest::newRow("to, bcc and unknown fields dropped")
+        << "mailto:a@b.org?to=c@d.org&bcc=e@f.org&X-Mailer=x&Attach=/etc/passwd&subject=s"
+        << "mailto:a@b.org?subject=s";
+    QTest::newRow("encoded ampersand stays in the body")
+        << "mailto:a@b.org?body=x%26attach%3D%2Fetc%2Fpasswd"
+        << "mailto:a@b.org?body=x%26attach%3D%2Fetc%2Fpasswd";
+    QTest::newRow("fields without values") << "mailto:a@b.org?attach&subject"
+                                           << "mailto:a@b.org?subject";
+    QTest::newRow("empty fields") << "mailto:a@b.org?&&cc=c@d.org&" << "mailto:a@b.org?cc=c@d.org";
+    QTest::newRow("two addresses, encoded subject")
+        << "mailto:a@b.org,c@d.org?subject=%D0%92%D0%BE%D0%BF%D1%80%D0%BE%D1%81"
+        << "mailto:a@b.org,c@d.org?subject=%D0%92%D0%BE%D0%BF%D1%80%D0%BE%D1%81";
+}
+
+void TestHelpViewer::mailLinksKeepOnlyTheirFields()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, safe);
+    QCOMPARE(SafeMailLink(QUrl(link)).toString(QUrl::FullyEncoded), safe);
+}
+
+// A title that reads as markup, naming a pipe outside the help: shown as
+// written, and nothing opens the pipe. A reader waiting on the pipe would
+// hang the test until its timeout.
+void TestHelpViewer::titlesShowAsPlainText_data()
+{
+    QTest::addColumn<QString>("element");
+
+    QTest::newRow("title of a span") << "<p><span title=\"@\">наведите сюда</span></p>";
+    QTest::newRow("title of a link") << "<p><a href=\"#20\" title=\"@\">наведите сюда</a></p>";
+    QTest::newRow("title of a paragraph") << "<p title=\"@\">наведите сюда</p>";
+    QTest::newRow("title of a table cell")
+        << "<table><tr><td title=\"@\">наведите сюда</td></tr></table>";
+}
+
+void TestHelpViewer::titlesShowAsPlainText()
+{
+    QFETCH(QString, element);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QByteArray fifo = QFile::encodeName(elsewhere.filePath("fifo.png"));
+    QVERIFY(::mkfifo(fifo.constData(), 0644) == 0);
+    const QString title = QString("<img src=\"%1\"> и <b>жирный</b> &amp;").arg(fifo);
+    WriteFile(Beside(), "<html><body><h2><a name=\"10\">Раздел 10</a></h2>"
+                            + element.replace("@", title.toHtmlEscaped()).toUtf8()
+                            + "<h2><a name=\"20\">Раздел 20</a></h2></body></html>");
+    HelpViewer *viewer = ShowTopic(10);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QToolTip::hideText();
+    QTextBrowser *browser = viewer->Browser();
+    QTextCursor cursor = browser->document()->find("сюда");
+    QVERIFY(!cursor.isNull());
+    cursor.setPosition(cursor.selectionStart() + 2);
+    const QPoint at = browser->cursorRect(cursor).center();
+
+    QHelpEvent hover(QEvent::ToolTip, at, browser->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(browser->viewport(), &hover);
+    QCoreApplication::processEvents();
+
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(ShownToolTip(), title);
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+    const int error = errno;
+    if (writer >= 0)
+        ::close(writer);
+    QCOMPARE(writer, -1);
+    QCOMPARE(error, ENXIO);
+}
+
+void TestHelpViewer::measuresTables_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<qint64>("cells");
+
+    // The examples of HelpTables.h.
+    QTest::newRow("two cells") << "<table><tr><td>1<td>2</table>" << 1 << qint64(2);
+    QTest::newRow("table in a table")
+        << "<table><tr><td><table><tr><td>x</table></table>" << 2 << qint64(2);
+    QTest::newRow("three columns spanned, three rows")
+        << "<table><tr><td colspan=3>x<tr><tr></table>" << 1 << qint64(9);
+    QTest::newRow("name by character reference") << "<t&#97;ble><tr><td>x" << 1 << qint64(1);
+    QTest::newRow("in a comment") << "<!-- <table><tr><td>x -->" << 0 << qint64(0);
+
+    QTest::newRow("no tables") << "<p>текст</p>" << 0 << qint64(0);
+    QTest::newRow("capitals") << "<TABLE><TR><TH>1<TD>2</TABLE>" << 1 << qint64(2);
+    QTest::newRow("cell without a table") << "<td>x" << 1 << qint64(1);
+    QTest::newRow("30 deep") << QString(NestedTables(30)) << 30 << qint64(30);
+    QTest::newRow("table begun inside a title")
+        << "<span title=\"<!--StartFragment--><table><tr><td>x\">y</span>" << 1 << qint64(1);
+}
+
+void TestHelpViewer::measuresTables()
+{
+    QFETCH(QString, html);
+    QFETCH(int, depth);
+    QFETCH(qint64, cells);
+    const HelpTables tables = MeasureHelpTables(html);
+    QCOMPARE(tables.depth, depth);
+    QCOMPARE(tables.cells, cells);
+}
+
+void TestHelpViewer::refusesPagesWithTablesTooDeepOrLarge_data()
+{
+    QTest::addColumn<QByteArray>("tables");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("3 nested tables") << NestedTables(3) << true;
+    QTest::newRow("4 nested tables") << NestedTables(4) << false;
+    QTest::newRow("30 nested tables") << NestedTables(30) << false;
+    QTest::newRow("4 nested tables by character references")
+        << NestedTables(4, "t&#97;ble") << false;
+    QTest::newRow("2000 cells") << TableOf(20, 50) + TableOf(50, 20) << true;
+    QTest::newRow("2001 cells") << TableOf(20, 50) + TableOf(50, 20) + TableOf(1, 1) << false;
+    QTest::newRow("2100 cells by a wide cell over empty rows")
+        << "<table><tr><td colspan=100>x</td></tr>" + QByteArray("<tr></tr>").repeated(20)
+               + "</table>"
+        << false;
+}
+
+void TestHelpViewer::refusesPagesWithTablesTooDeepOrLarge()
+{
+    QFETCH(QByteArray, tables);
+    QFETCH(bool, shown);
+    WriteFile(Beside(), "<html><body><h2><a name=\"10\">Раздел 10</a></h2><p>до таблиц</p>" + tables
+                            + "</body></html>");
+
+    HelpViewer *viewer = ShowTopic(10);
+
+    QVERIFY(viewer->isVisible());
+    const QString text = viewer->Browser()->toPlainText();
+    QCOMPARE(text.contains("до таблиц"), shown);
+    QCOMPARE(text.contains("Файл справки не показан"), !shown);
+    QCOMPARE(viewer->ShownFile(), shown ? Beside() : QString());
+    if (!shown)
+        QVERIFY2(text.contains(Beside()), qPrintable(text));
+}
+
+// The images a page names, in its order, and what each shows: "I" the
+// image, "x" the broken picture. Each file is a one-grey PNG of a few KB;
+// big.png decodes to 3000 x 3000 pixels, 36 MB at 4 bytes a pixel.
+void TestHelpViewer::imagesWithinLimits_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QString>("shown");
+
+    QStringList fragments;
+    for (int reference = 1; reference <= 40; ++reference)
+        fragments << QString("big.png#%1").arg(reference);
+
+    QTest::newRow("4097 pixels across") << QStringList{"wide.png"} << "x";
+    QTest::newRow("4097 pixels down") << QStringList{"tall.png"} << "x";
+    QTest::newRow("4096 by 4096 takes the whole budget")
+        << QStringList{"full.png", "small.png"} << "Ix";
+    QTest::newRow("one big image 40 times") << QStringList(40, "big.png") << QString(40, 'I');
+    QTest::newRow("one big image by 40 addresses") << fragments << "I" + QString(39, 'x');
+    QTest::newRow("small image after the budget is passed")
+        << QStringList{"big.png#1", "big.png#2", "small.png"} << "Ixx";
+    QTest::newRow("images within the budget")
+        << QStringList{"small.png", "big.png", "small.png#2"} << "III";
+}
+
+void TestHelpViewer::imagesWithinLimits()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QString, shown);
+    const QMap<QString, QSize> sizes{{"wide.png", {4097, 1}},    {"tall.png", {1, 4097}},
+                                     {"full.png", {4096, 4096}}, {"big.png", {3000, 3000}},
+                                     {"small.png", {8, 8}}};
+    QTemporaryDir help;
+    QVERIFY(help.isValid());
+    QByteArray page = "<html><body><a name=\"10\">Раздел 10</a>";
+    for (const QString &source : sources) {
+        const QString file = source.section('#', 0, 0);
+        if (!QFile::exists(help.filePath(file)))
+            WriteFile(help.filePath(file), GreyPng(sizes[file]));
+        page += "<p><img src=\"" + source.toUtf8() + "\"></p>";
+    }
+    WriteFile(help.filePath("Velmora.hlp"), page + "</body></html>");
+
+    // Each request reads the page afresh, with a budget of its own.
+    for (int request = 1; request <= 2; ++request) {
+        HelpViewer *viewer = HelpViewer::ShowTopic(kWindowsPath, 10, help.path(), HelpWindow{});
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QTextDocument *document = viewer->Browser()->document();
+        QString seen;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QString name = format.toImageFormat().name();
+                const QImage image =
+                    document->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+                if (image.convertToFormat(QImage::Format_RGB32) == BrokenHelpImage())
+                    seen += 'x';
+                else
+                    seen += image.size() == sizes[name.section('#', 0, 0)] ? 'I' : '?';
+            }
+        }
+        QCOMPARE(seen, shown);
+    }
 }
 
 QTEST_MAIN(TestHelpViewer)
