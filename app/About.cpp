@@ -1,7 +1,7 @@
 #include "app/About.h"
 
 #include "app/Application.h"
-#include "app/Version.h"
+#include "cli/Version.h"
 #include "drawing/Colors.h"
 #include "drawing/Fonts.h"
 #include "platform/Controls.h"

@@ -5,7 +5,7 @@
 #include "app/Gradus.h"
 #include "app/Main.h"
 #include "app/Si.h"
-#include "app/Version.h"
+#include "cli/Version.h"
 #include "drawing/Fonts.h"
 #include "tables/SystemDecimalSeparator.h"
 

@@ -5,7 +5,7 @@
 #include "app/Gradus.h"
 #include "app/Si.h"
 #include "app/TableFile.h"
-#include "app/Version.h"
+#include "cli/Version.h"
 #include "drawing/CellPainter.h"
 #include "drawing/Colors.h"
 #include "drawing/Fonts.h"

@@ -1,7 +1,7 @@
 #include "app/SubWindow.h"
 
 #include "app/Application.h"
-#include "app/Version.h"
+#include "cli/Version.h"
 
 #include <QShowEvent>
 

@@ -1,6 +1,7 @@
 #include "app/TableFile.h"
 
 #include "platform/Platform.h"
+#include "tables/DataFolder.h"
 #include "tables/LoadCellTable.h"
 
 #include <QPointer>
@@ -56,7 +57,7 @@ void ShowErrorOver(QWidget *window, const QString &message)
 
 int LoadTableBesideProgram(CellGrid &grid, const QString &fileName, int columns, QWidget *window)
 {
-    const QString path = CurrentPlatform().ExecutableFolder() + fileName;
+    const QString path = DataFolderFor(CurrentPlatform().ExecutableFolder(), fileName) + fileName;
     const LoadedTable table = LoadCellTable(grid, path, columns);
     if (const QString message = TableFileMessage(table.result, path); !message.isEmpty())
         ShowErrorOver(window, message);

@@ -1,6 +1,7 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/HelpTables.h"
+#include "platform/PlainToolTip.h"
 #include "tables/RegularFile.h"
 
 #include <QBuffer>
@@ -34,14 +35,6 @@ bool IsPlainPath(const QUrl &url)
 {
     return url.scheme().isEmpty() && url.host().isEmpty() && url.userInfo().isEmpty()
            && !url.hasQuery();
-}
-
-// Outside text as a tooltip: QToolTip reads anything that looks like
-// markup as rich text, whose images Qt loads from any path; escaped, it
-// shows as written.
-QString PlainToolTip(const QString &text)
-{
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 // Loads what a help page names from the help file's folder only: regular

@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/HelpViewer.h"
+#include "tables/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -88,7 +89,8 @@ void QtPlatform::ShowHelp(const QString &helpFile, int context)
 {
     const HelpWindow window{m_title + QStringLiteral(" - Помощь"), m_icon,
                             [this](const QUrl &url) { OpenUrl(url.toString()); }};
-    HelpViewer::ShowTopic(helpFile, context, ExecutableFolder(), window);
+    const QString folder = DataFolderFor(ExecutableFolder(), HelpFileName(helpFile));
+    HelpViewer::ShowTopic(helpFile, context, folder, window);
 }
 
 void QtPlatform::MessageBox(const QString &text)

@@ -1,7 +1,7 @@
 #!/usr/bin/env sh
 # Usage: check_install.sh <cmake> <build dir> <folder of the built executable>
 # Installs the build into a scratch prefix and checks the installed layout,
-# the launcher link, the desktop entry, the AppStream data and the icons.
+# the program's own run, the desktop entry, the AppStream data and the icons.
 set -u
 cmake=$1
 build=$2
@@ -31,28 +31,32 @@ if ! output=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
     exit 1
 fi
 
-home="$prefix/lib/velmora"
-[ -f "$home/velmora" ] && [ -x "$home/velmora" ] || fail "no executable $home/velmora"
+program="$prefix/bin/velmora"
+[ -f "$program" ] && [ ! -L "$program" ] && [ -x "$program" ] ||
+    fail "bin/velmora is not the installed program itself"
+module=$(find "$prefix/lib" -name velmora-windows.so 2>/dev/null)
+case $module in
+    "$prefix"/lib/*-*/velmora/velmora-windows.so) ;;
+    *) fail "the windows' module is not in lib/<architecture>/velmora/: ${module:-none}" ;;
+esac
+stray=$(find "$prefix/lib" -type f ! -name velmora-windows.so 2>/dev/null)
+[ -z "$stray" ] || fail "lib/ holds more than the private module: $stray"
 # The installed program must see the same tables and help as the built one.
+data="$prefix/share/velmora"
 for file in velmora.txt si.txt Velmora.hlp; do
-    if [ ! -f "$home/$file" ]; then
-        fail "$file is not beside the installed executable"
-    elif ! cmp -s "$home/$file" "$built/$file"; then
+    if [ ! -f "$data/$file" ]; then
+        fail "$file is not in share/velmora/"
+    elif ! cmp -s "$data/$file" "$built/$file"; then
         fail "installed $file differs from the one beside the built executable"
     fi
 done
-
-# An absolute target would point into the staging folder once packaged.
-link="$prefix/bin/velmora"
-if [ ! -L "$link" ]; then
-    fail "bin/velmora is not a symbolic link"
-else
-    case $(readlink "$link") in
-        /*) fail "bin/velmora points to an absolute path: $(readlink "$link")" ;;
-    esac
-    [ "$(readlink -f "$link")" = "$(readlink -f "$home/velmora")" ] ||
-        fail "bin/velmora resolves to $(readlink -f "$link"), not the installed executable"
+# Run from where it was installed, the program reads its own tables.
+if ! listed=$("$program" --list 2>&1) || [ -z "$listed" ]; then
+    fail "the installed velmora --list read no table: $listed"
 fi
+# ... and finds its windows, while its command line still loads no GUI library.
+sh "$(dirname "$0")/../cli/check_gui_libraries.sh" "$program" >/dev/null ||
+    fail "the installed program's windows or command line load the wrong libraries"
 
 desktop="$prefix/share/applications/velmora.desktop"
 if [ ! -f "$desktop" ]; then

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace velmora {
+
 // The program's own command line: it prints the tables, finds entries and
 // converts temperatures on a terminal, without a display or an application
 // object.
@@ -32,9 +34,16 @@ struct CommandOutput
 // tables in `tableFolder` (ending in '/') and numbers with DecimalSeparator().
 CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolder);
 
+// The folder of the running program, ending in '/', which the tables are
+// read from; found as QCoreApplication::applicationDirPath() finds it, but
+// without an application object.
+QString ProgramFolder();
+
 // Runs the command line when `argv` selects it: takes the decimal separator
 // from the regional settings, reads the tables beside the executable and
 // prints in UTF-8. Gives the exit status, or nothing when the windows are
 // to start instead. Creates no QCoreApplication: that would want a display,
 // or warn about the locale.
 std::optional<int> RunCommandLine(int argc, char *argv[]);
+
+} // namespace velmora

@@ -1,8 +1,9 @@
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "app/Version.h"
+#include "cli/Version.h"
 #include "tables/CellGrid.h"
 #include "tables/CopyText.h"
+#include "tables/DataFolder.h"
 #include "tables/LoadCellTable.h"
 #include "tables/SystemDecimalSeparator.h"
 #include "tables/TableRules.h"
@@ -18,7 +19,7 @@
 #include <functional>
 #include <string>
 
-using namespace velmora;
+namespace velmora {
 
 namespace {
 
@@ -190,7 +191,7 @@ private:
 QString ReadTable(const QString &folder, const QString &fileName, int columns,
                   TableRows::Take take)
 {
-    const QString path = folder + fileName;
+    const QString path = DataFolderFor(folder, fileName) + fileName;
     TableRows rows(columns, std::move(take));
     return TableFileMessage(LoadCellTable(rows, path, columns).result, path);
 }
@@ -308,14 +309,6 @@ CommandOutput Convert(const QStringList &operands)
     return {0, QString::fromStdString(answer.result) + u'\n', {}};
 }
 
-// As QCoreApplication::applicationDirPath() finds it, which needs the
-// application object.
-QString ExecutableFolder()
-{
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(program).path() + u'/';
-}
-
 // False when the text could not all be written.
 bool Write(std::FILE *stream, const QString &text)
 {
@@ -325,6 +318,14 @@ bool Write(std::FILE *stream, const QString &text)
 }
 
 } // namespace
+
+// As QCoreApplication::applicationDirPath() finds it, which needs the
+// application object.
+QString ProgramFolder()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(program).path() + u'/';
+}
 
 bool SelectsCommandLine(const QStringList &arguments)
 {
@@ -364,7 +365,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[])
     if (!SelectsCommandLine(arguments))
         return std::nullopt;
     UseSystemDecimalSeparator();
-    const CommandOutput output = RunCommand(arguments, ExecutableFolder());
+    const CommandOutput output = RunCommand(arguments, ProgramFolder());
     if (!Write(stdout, output.out)) {
         Write(stderr, QStringLiteral("velmora: не удалось записать вывод.\n"));
         return 3;
@@ -372,3 +373,5 @@ std::optional<int> RunCommandLine(int argc, char *argv[])
     Write(stderr, output.err);
     return output.status;
 }
+
+} // namespace velmora

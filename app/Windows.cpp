@@ -1,0 +1,30 @@
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/Main.h"
+#include "cli/Version.h"
+#include "cli/WindowsModule.h"
+#include "platform/QtPlatform.h"
+
+// The module's one entry, as kWindowsEntry names it.
+extern "C" __attribute__((visibility("default"))) int VelmoraRunWindows(int *argc, char **argv);
+
+int VelmoraRunWindows(int *argc, char **argv)
+{
+    VelmoraApplication app(*argc, argv);
+    QApplication::setApplicationName("velmora");
+    QGuiApplication::setDesktopFileName("velmora");
+    // Closing a sub-window while the main window is hidden must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    velmora::QtPlatform desktop(kApplicationTitle, QIcon(kProgramIcon));
+    velmora::SetPlatform(&desktop);
+    try {
+        StartUp();
+        MainF->show();
+        app.exec();
+    } catch (const std::exception &error) {
+        Application.ShowException(error);
+    }
+    Application.DestroyForms();
+    velmora::SetPlatform(nullptr);
+    return 0;
+}
