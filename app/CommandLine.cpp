@@ -386,7 +386,7 @@ CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolde
     return {2, {}, Hint(QStringLiteral("нет команды"))};
 }
 
-std::optional<int> RunCommandLine(int argc, char *argv[])
+std::optional<int> RunCommandLine(int argc, char *argv[], bool outputClosed)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -395,7 +395,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[])
         return std::nullopt;
     UseSystemDecimalSeparator();
     const CommandOutput output = RunCommand(arguments, ExecutableFolder());
-    if (!Write(stdout, output.out)) {
+    if ((outputClosed && !output.out.isEmpty()) || !Write(stdout, output.out)) {
         Write(stderr, QStringLiteral("velmora: не удалось записать вывод.\n"));
         return 3;
     }

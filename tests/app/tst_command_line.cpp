@@ -127,6 +127,8 @@ private slots:
     void tableNotReadExitsWith3_data();
     void tableNotReadExitsWith3();
     void outputNotWrittenExitsWith3();
+    void startedWithAStreamClosed_data();
+    void startedWithAStreamClosed();
     void tableControlsNeverReachTheTerminal_data();
     void tableControlsNeverReachTheTerminal();
     void programWritesNoTableControls_data();
@@ -524,6 +526,47 @@ void TestCommandLine::outputNotWrittenExitsWith3()
     const Outcome outcome = Run(kProgram, {"--list"}, kPoint, "/dev/full");
     QCOMPARE(outcome.err, QStringLiteral("velmora: не удалось записать вывод.\n"));
     QCOMPARE(outcome.status, 3);
+}
+
+void TestCommandLine::startedWithAStreamClosed_data()
+{
+    // Redirections of the shell that starts the program.
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+
+    const QString notWritten = QStringLiteral("velmora: не удалось записать вывод.\n");
+    const QString boltzmann = QStringLiteral("Постоянная Стефана–Больцмана  σ = 5,670374419·10⁻⁸ Вт·м⁻²·К⁻⁴\n");
+    QTest::newRow("stdout closed: list") << ">&-" << QStringList{"--list"} << "" << notWritten << 3;
+    QTest::newRow("stdout closed: version") << ">&-" << QStringList{"--version"} << "" << notWritten << 3;
+    QTest::newRow("stdout closed, nothing to print: find nothing")
+        << ">&-" << QStringList{"--find", "абракадабра"} << "" << "" << 1;
+    QTest::newRow("stdout and stdin closed: find")
+        << ">&- <&-" << QStringList{"--find", "стеф"} << "" << notWritten << 3;
+    QTest::newRow("stderr closed: find") << "2>&-" << QStringList{"--find", "стеф"} << boltzmann << ""
+                                         << 0;
+    QTest::newRow("stdin closed: find") << "<&-" << QStringList{"--find", "стеф"} << boltzmann << ""
+                                        << 0;
+    QTest::newRow("stdin and stderr closed: convert")
+        << "<&- 2>&-" << QStringList{"--convert", "0", "C", "K"} << "273\n" << "" << 0;
+}
+
+void TestCommandLine::startedWithAStreamClosed()
+{
+    QFETCH(QString, closing);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, status);
+
+    const Outcome outcome = Run("sh", QStringList{"-c", "exec \"$0\" \"$@\" " + closing, kProgram}
+                                          + arguments,
+                                kPoint);
+    QCOMPARE(outcome.err, err);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.status, status);
 }
 
 void TestCommandLine::tableControlsNeverReachTheTerminal_data()
