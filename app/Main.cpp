@@ -7,6 +7,7 @@
 #include "app/TableFile.h"
 #include "app/Version.h"
 #include "platform/Controls.h"
+#include "platform/PlaceOnScreen.h"
 #include "platform/Platform.h"
 #include "platform/StringGrid.h"
 #include "tables/CellPainter.h"
@@ -105,8 +106,10 @@ TMainF::TMainF()
     SpeedButton3 = button("Выход", 611, Qt::CTRL | Qt::Key_Q, &TMainF::SpeedButton3Click);
 
     setFocusProxy(StringGrid1);
+    // The frame is not known before the first showing; the client's size
+    // stands for it.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(PlaceOnScreen(size(), screen->availableGeometry()));
 
     FormCreate();
 }

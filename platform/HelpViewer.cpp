@@ -1,5 +1,6 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/PlaceOnScreen.h"
 #include "tables/RegularFile.h"
 
 #include <QCoreApplication>
@@ -152,7 +153,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(620, 520);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(PlaceOnScreen(size(), screen->availableGeometry()));
 
     m_browser = new HelpBrowser(this);
     // Links are followed here: topics by anchor, addresses in the browser.
