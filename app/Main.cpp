@@ -10,6 +10,7 @@
 #include "drawing/Colors.h"
 #include "drawing/Fonts.h"
 #include "platform/Controls.h"
+#include "platform/PlaceOnScreen.h"
 #include "platform/Platform.h"
 #include "platform/StringGrid.h"
 #include "tables/ColumnWidths.h"
@@ -106,8 +107,10 @@ TMainF::TMainF()
     SpeedButton3 = button("Выход", 611, Qt::CTRL | Qt::Key_Q, &TMainF::SpeedButton3Click);
 
     setFocusProxy(StringGrid1);
+    // The frame is not known before the first showing; the client's size
+    // stands for it.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(PlaceOnScreen(size(), screen->availableGeometry()));
 
     FormCreate();
 }

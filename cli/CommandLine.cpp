@@ -199,16 +199,43 @@ QString ReadTable(const QString &folder, const QString &fileName, int columns,
 constexpr int kMainColumns = RulesOf(Table::Constants).columns;
 constexpr int kSiColumns = RulesOf(Table::SiUnits).columns;
 
+// Characters a terminal may take as commands, or that reorder the text
+// after them: C0 controls, DEL, C1 controls (U+009B starts a command like
+// ESC [ does), the bidirectional embeddings, overrides and isolates.
+bool ControlsTerminal(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0x202A && code <= 0x202E)
+           || (code >= 0x2066 && code <= 0x2069);
+}
+
+// A cell as copied, each such character shown as U+FFFD, so that a table
+// cannot drive the terminal; the copy text itself keeps them.
+QString TerminalCell(const QString &cell, int col)
+{
+    QString text = CellAsText(cell, col);
+    std::replace_if(text.begin(), text.end(), ControlsTerminal, QChar::ReplacementCharacter);
+    return text;
+}
+
+QStringList TerminalCells(const QStringList &cells)
+{
+    QStringList texts;
+    for (int col = 0; col < cells.size(); ++col)
+        texts << TerminalCell(cells[col], col);
+    return texts;
+}
+
 // "<name>[ <qualifier>]  <symbol> = <value>[ <unit>]", as copied.
 QString EntryText(const QStringList &cells)
 {
-    QString text = CellAsText(cells[0], 0);
-    if (const QString qualifier = CellAsText(cells[1], 1); !qualifier.isEmpty())
-        text += u' ' + qualifier;
-    text += QStringLiteral("  ") + CellAsText(cells[2], 2) + QStringLiteral(" = ")
-            + CellAsText(cells[3], 3);
-    if (const QString unit = CellAsText(cells[4], 4); !unit.isEmpty())
-        text += u' ' + unit;
+    const QStringList texts = TerminalCells(cells);
+    QString text = texts[0];
+    if (!texts[1].isEmpty())
+        text += u' ' + texts[1];
+    text += QStringLiteral("  ") + texts[2] + QStringLiteral(" = ") + texts[3];
+    if (!texts[4].isEmpty())
+        text += u' ' + texts[4];
     return text;
 }
 
@@ -216,15 +243,12 @@ QString EntryText(const QStringList &cells)
 QString EntryTsv(const QStringList &cells)
 {
     const QChar separator = QChar::fromLatin1(DecimalSeparator());
-    return RowsAsText({cells}) + u'\t' + RowValue(Table::Constants, cells, separator);
+    return TerminalCells(cells).join(u'\t') + u'\t' + RowValue(Table::Constants, cells, separator);
 }
 
-QString SiText(const QStringList &cells)
+QString SiText(const QStringList &cells, bool tsv)
 {
-    QStringList texts;
-    for (int col = 0; col < kSiColumns; ++col)
-        texts << CellAsText(cells[col], col);
-    return texts.join(QStringLiteral("  "));
+    return TerminalCells(cells).join(tsv ? QStringLiteral("\t") : QStringLiteral("  "));
 }
 
 CommandOutput PrintEntries(const Request &request, const QString &folder)
@@ -250,7 +274,7 @@ CommandOutput PrintSi(const Request &request, const QString &folder)
     CommandOutput output;
     const QString wrong = ReadTable(folder, RulesOf(Table::SiUnits).fileName, kSiColumns,
                                     [&](const QStringList &cells) {
-        output.out += (request.tsv ? RowsAsText({cells}) : SiText(cells)) + u'\n';
+        output.out += SiText(cells, request.tsv) + u'\n';
     });
     if (!wrong.isEmpty())
         return {3, {}, wrong + u'\n'};
@@ -357,7 +381,7 @@ CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolde
     return {2, {}, Hint(QStringLiteral("нет команды"))};
 }
 
-std::optional<int> RunCommandLine(int argc, char *argv[])
+std::optional<int> RunCommandLine(int argc, char *argv[], bool outputClosed)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -366,7 +390,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[])
         return std::nullopt;
     UseSystemDecimalSeparator();
     const CommandOutput output = RunCommand(arguments, ProgramFolder());
-    if (!Write(stdout, output.out)) {
+    if ((outputClosed && !output.out.isEmpty()) || !Write(stdout, output.out)) {
         Write(stderr, QStringLiteral("velmora: не удалось записать вывод.\n"));
         return 3;
     }

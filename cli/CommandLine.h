@@ -43,7 +43,8 @@ QString ProgramFolder();
 // from the regional settings, reads the tables beside the executable and
 // prints in UTF-8. Gives the exit status, or nothing when the windows are
 // to start instead. Creates no QCoreApplication: that would want a display,
-// or warn about the locale.
-std::optional<int> RunCommandLine(int argc, char *argv[]);
+// or warn about the locale. With `outputClosed` (the program was started
+// without standard output, now /dev/null) any output counts as not written.
+std::optional<int> RunCommandLine(int argc, char *argv[], bool outputClosed = false);
 
 } // namespace velmora

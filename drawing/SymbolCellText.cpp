@@ -214,6 +214,31 @@ int BaselineShift(SymbolRun::Position position, int ascent)
     return 0;
 }
 
+bool OpensIsolate(QChar c)
+{
+    return c == u'\u2066' || c == u'\u2067' || c == u'\u2068';
+}
+
+// Each piece is drawn as a paragraph of its own, where the closing mark of
+// an isolate opened in an earlier piece would close nothing, and an
+// override before it would reach on: the piece opens those isolates again.
+// They draw nothing and take no width.
+void ReopenIsolates(MeasuredRun &run, QString &open)
+{
+    const QString opened = open;
+    for (const QChar c : run.text) {
+        if (OpensIsolate(c))
+            open += c;
+        else if (c == u'\u2069' && !open.isEmpty())
+            open.chop(1);
+    }
+    if (opened.isEmpty())
+        return;
+    run.text.prepend(opened);
+    for (int &index : run.underlined)
+        index += int(opened.size());
+}
+
 void PlaceLine(std::vector<SymbolPiece> &pieces, Runs runs, const QRect &cell, int top,
                Qt::Alignment alignment)
 {
@@ -223,7 +248,9 @@ void PlaceLine(std::vector<SymbolPiece> &pieces, Runs runs, const QRect &cell, i
     int x = cell.left();
     if (alignment & Qt::AlignHCenter)
         x += (cell.width() - TotalWidth(runs)) / 2;
+    QString openIsolates;
     for (MeasuredRun &run : runs) {
+        ReopenIsolates(run, openIsolates);
         const QPoint baseline(x, top + ascent + BaselineShift(run.position, ascent));
         pieces.push_back({std::move(run.text), std::move(run.font), run.position, baseline,
                           std::move(run.underlined)});

@@ -2,6 +2,7 @@
 
 #include "platform/HelpTables.h"
 #include "platform/PlainToolTip.h"
+#include "platform/PlaceOnScreen.h"
 #include "tables/RegularFile.h"
 
 #include <QBuffer>
@@ -232,7 +233,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(620, 520);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(PlaceOnScreen(size(), screen->availableGeometry()));
 
     m_browser = new HelpBrowser(this);
     // Links are followed here: topics by anchor, addresses in the browser.

@@ -1,13 +1,19 @@
 #include "platform/TypeAhead.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
+
+// The tip's distance from the grid's left and lower edges.
+constexpr int kTipInset = 2;
 
 // A key that types text into the search: printable, without Ctrl or Alt.
 bool Types(const QKeyEvent &event)
@@ -139,9 +145,26 @@ void TypeAhead::Step(int step)
 
 void TypeAhead::ShowTip(bool found)
 {
-    m_tip->setText(found ? m_typed : m_typed + QStringLiteral(" — не найдено"));
+    // Never wider than the grid, whatever it shows; long typed text loses
+    // its start, so that its end and «не найдено» stay in sight.
+    const int widest = std::max(0, m_grid->width() - 2 * kTipInset);
+    m_tip->setMaximumWidth(widest);
+    const QString suffix = found ? QString() : QStringLiteral(" — не найдено");
+    const QMargins frame = m_tip->contentsMargins();
+    const QFontMetrics metrics(m_tip->font());
+    int room = widest - frame.left() - frame.right() - 2 * m_tip->margin()
+               - metrics.horizontalAdvance(suffix);
+    // The label measures its text by its bounds, a few pixels more than the
+    // advance: narrower until it fits.
+    for (;;) {
+        m_tip->setText(metrics.elidedText(m_typed, Qt::ElideLeft, std::max(0, room)) + suffix);
+        const int over = m_tip->sizeHint().width() - widest;
+        if (over <= 0 || room <= 0)
+            break;
+        room -= over;
+    }
     m_tip->adjustSize();
-    m_tip->move(2, m_grid->height() - m_tip->height() - 2);
+    m_tip->move(kTipInset, m_grid->height() - m_tip->height() - kTipInset);
     m_tip->show();
     m_tip->raise();
     m_timeout.start();

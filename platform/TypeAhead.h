@@ -28,7 +28,8 @@ struct TypeAheadRows
 // No match leaves the current row alone. The typed text, with «не найдено»
 // when nothing matches, shows at the grid's lower left until 2 s pass
 // without typing, or Esc; while it shows, Space types a space and Backspace
-// takes the last character back.
+// takes the last character back. It is never wider than the grid: typed
+// text too long for it loses its start ("…"), «не найдено» always shows.
 class TypeAhead : public QObject
 {
 public:

@@ -86,7 +86,7 @@ void TestAccessibleNames::namesAndDescriptions_data()
     QTest::newRow("MainF Label2") << "MainF Label2" << "Количество констант:" << "";
     QTest::newRow("MainF Label3") << "MainF Label3" << "Количество констант" << "2";
     QTest::newRow("MainF Label4") << "MainF Label4" << "Текущая константа"
-                                  << "ħ = 1,054571817·10⁻³⁴ Дж·с";
+                                  << Isolates("⟨ħ⟩ = ⟨1,054571817·10⁻³⁴⟩ ⟨Дж·с⟩");
     QTest::newRow("MainF SpeedButton7") << "MainF SpeedButton7" << "Температуры"
                                         << "Температуры (Ctrl+T)";
     QTest::newRow("MainF SpeedButton6") << "MainF SpeedButton6" << "Система СИ"

@@ -90,6 +90,7 @@ private slots:
     void findsByAnyWordInTheShippedTable_data();
     void findsByAnyWordInTheShippedTable();
     void longEntryLineIsCutAndWholeInItsTooltip();
+    void entryLineKeepsEachCellsDirectionToItself();
     void readsTablesBesideTheExecutable();
 
 private:
@@ -564,11 +565,12 @@ void TestMainWindow::entryLineFollowsTheCurrentRow()
                              "м·с^-1", "Постоянная Планка", "", "h", "6,62607015·10^-34", "Дж·с"});
     MainF->show();
     StringGrid *grid = MainF->StringGrid1;
-    const QString g = "G = 6,67430(15)·10^-11 м^3·кг^-1·с^-2   отн. погр. 2,2·10^-5";
-    const QString c = "c = 299792458 м·с^-1";
-    const QString h = "h = 6,62607015·10^-34 Дж·с";
+    const QString g = Isolates("⟨G⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩   отн. погр. 2,2·10^-5");
+    const QString c = Isolates("⟨c⟩ = ⟨299792458⟩ ⟨м·с^-1⟩");
+    const QString h = Isolates("⟨h⟩ = ⟨6,62607015·10^-34⟩ ⟨Дж·с⟩");
     QCOMPARE(MainF->Label4->Text(), g);
-    QCOMPARE(MainF->Label4->toolTip(), QString("G = 6,67430(15)·10⁻¹¹ м³·кг⁻¹·с⁻²   отн. погр. 2,2·10⁻⁵"));
+    QCOMPARE(MainF->Label4->toolTip(),
+             Isolates("⟨G⟩ = ⟨6,67430(15)·10⁻¹¹⟩ ⟨м³·кг⁻¹·с⁻²⟩   отн. погр. 2,2·10⁻⁵"));
 
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(MainF->Label4->Text(), c);
@@ -590,7 +592,7 @@ void TestMainWindow::entryLineFollowsTheCurrentRow()
     WhenShown(AboutF, [] { AboutF->close(); });
     QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
     QCOMPARE(grid->Row(), 4);
-    QCOMPARE(MainF->Label4->Text(), QString("e = 1,602176634·10^-19 Кл"));
+    QCOMPARE(MainF->Label4->Text(), Isolates("⟨e⟩ = ⟨1,602176634·10^-19⟩ ⟨Кл⟩"));
 }
 
 // Some sources write an exact value with "(0)"; once that hung the window
@@ -600,9 +602,9 @@ void TestMainWindow::valueWithZeroUncertaintyShowsAsWritten()
     WriteTable(TablePath(), {"Скорость света", "в вакууме", "c", "299792458(0)", "м·с^-1",
                              "Постоянная Планка", "", "h", "6,62607015(0)·10^-34", "Дж·с"});
     MainF->show();
-    QCOMPARE(MainF->Label4->Text(), QString("c = 299792458(0) м·с^-1"));
+    QCOMPARE(MainF->Label4->Text(), Isolates("⟨c⟩ = ⟨299792458(0)⟩ ⟨м·с^-1⟩"));
     QTest::keyClick(MainF->StringGrid1, Qt::Key_Down);
-    QCOMPARE(MainF->Label4->Text(), QString("h = 6,62607015(0)·10^-34 Дж·с"));
+    QCOMPARE(MainF->Label4->Text(), Isolates("⟨h⟩ = ⟨6,62607015(0)·10^-34⟩ ⟨Дж·с⟩"));
     QTest::keyClick(MainF->StringGrid1, Qt::Key_Up);
     QCOMPARE(MainF->StringGrid1->Row(), 1);
 }
@@ -613,13 +615,14 @@ void TestMainWindow::findsByAnyWordInTheShippedTable_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("планк") << "планк" << "Постоянная Планка\n" << "h = 6,62607015·10^-34 Дж·с";
-    QTest::newRow("больцман") << "больцман" << "Постоянная Больцмана\n" << "k = 1,380649·10^-23 Дж·К^-1";
+    QTest::newRow("планк") << "планк" << "Постоянная Планка\n" << "⟨h⟩ = ⟨6,62607015·10^-34⟩ ⟨Дж·с⟩";
+    QTest::newRow("больцман") << "больцман" << "Постоянная Больцмана\n"
+                              << "⟨k⟩ = ⟨1,380649·10^-23⟩ ⟨Дж·К^-1⟩";
     QTest::newRow("стеф") << "стеф" << "Постоянная\n"
-                          << "џ = 5,670374419·10^-8 Вт·м^-2·К^-4";
-    QTest::newRow("ħ") << "ħ" << "Постоянная Планка\n" << "Ћ = 1,054571817·10^-34 Дж·с";
+                          << "⟨џ⟩ = ⟨5,670374419·10^-8⟩ ⟨Вт·м^-2·К^-4⟩";
+    QTest::newRow("ħ") << "ħ" << "Постоянная Планка\n" << "⟨Ћ⟩ = ⟨1,054571817·10^-34⟩ ⟨Дж·с⟩";
     QTest::newRow("m_e") << "m_e" << "Масса покоя\n"
-                         << "m_e = 9,1093837139(28)·10^-31 кг   отн. погр. 3,1·10^-10";
+                         << "⟨m_e⟩ = ⟨9,1093837139(28)·10^-31⟩ ⟨кг⟩   отн. погр. 3,1·10^-10";
 }
 
 // By keys alone, in the table the program ships.
@@ -635,7 +638,7 @@ void TestMainWindow::findsByAnyWordInTheShippedTable()
     TypeText(MainF->StringGrid1, typed);
 
     QCOMPARE(MainF->StringGrid1->Cell(0, MainF->StringGrid1->Row()), name);
-    QCOMPARE(MainF->Label4->Text(), line);
+    QCOMPARE(MainF->Label4->Text(), Isolates(line));
 }
 
 void TestMainWindow::longEntryLineIsCutAndWholeInItsTooltip()
@@ -645,7 +648,7 @@ void TestMainWindow::longEntryLineIsCutAndWholeInItsTooltip()
     MainF->show();
 
     SymbolLabel *line = MainF->Label4;
-    QCOMPARE(line->Text(), "L = 1,5(3) " + unit + "   отн. погр. 2,0·10^-1");
+    QCOMPARE(line->Text(), Isolates("⟨L⟩ = ⟨1,5(3)⟩ ⟨" + unit + "⟩   отн. погр. 2,0·10^-1"));
     QCOMPARE(line->toolTip(), line->Text().replace("^-1", "⁻¹"));
     const QImage drawn = line->grab().toImage();
     int inkRight = -1;
@@ -656,6 +659,27 @@ void TestMainWindow::longEntryLineIsCutAndWholeInItsTooltip()
     // cut with dots before the panel's edge, not clipped by it
     QVERIFY2(inkRight > drawn.width() - 40 && inkRight < drawn.width() - 1,
              qPrintable(QString::number(inkRight)));
+}
+
+void TestMainWindow::entryLineKeepsEachCellsDirectionToItself()
+{
+    // UTF-8, as Windows-1251 has no direction controls: the same entry with
+    // a right-to-left override after its symbol, then without.
+    const QString entry = "Гравитационная постоянная\r\n\r\nG%1\r\n6,67430(15)·10^-11\r\n"
+                          "м^3·кг^-1·с^-2\r\n";
+    WriteFile(TablePath(), (entry.arg(QChar(0x202E)) + entry.arg("")).toUtf8());
+    MainF->show();
+    SymbolLabel *line = MainF->Label4;
+    QCOMPARE(line->Text(), Isolates("⟨G\u202E⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩"
+                                    "   отн. погр. 2,2·10^-5"));
+    const QImage overridden = line->grab().toImage();
+
+    QTest::keyClick(MainF->StringGrid1, Qt::Key_Down);
+    QCOMPARE(line->Text(), Isolates("⟨G⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩"
+                                    "   отн. погр. 2,2·10^-5"));
+    // The override reaches no further than its own cell: the value's digits
+    // are drawn in their order, exactly as without it.
+    QCOMPARE(overridden, line->grab().toImage());
 }
 
 void TestMainWindow::readsTablesBesideTheExecutable()

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 using namespace velmora;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,6 +31,8 @@ struct Outcome
     int status = -1;
     QString out;
     QString err;
+    // Standard output as written, before any decoding.
+    QByteArray outBytes;
 };
 
 // Runs the program as over SSH or in a container: no display of any kind,
@@ -54,7 +57,8 @@ Outcome Run(const QString &program, const QStringList &arguments, const QString 
         return outcome;
     }
     outcome.status = process.exitCode();
-    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+    outcome.outBytes = process.readAllStandardOutput();
+    outcome.out = QString::fromUtf8(outcome.outBytes);
     outcome.err = QString::fromUtf8(process.readAllStandardError());
     return outcome;
 }
@@ -124,9 +128,18 @@ private slots:
     void tableNotReadExitsWith3_data();
     void tableNotReadExitsWith3();
     void outputNotWrittenExitsWith3();
+    void startedWithAStreamClosed_data();
+    void startedWithAStreamClosed();
+    void tableControlsNeverReachTheTerminal_data();
+    void tableControlsNeverReachTheTerminal();
+    void programWritesNoTableControls_data();
+    void programWritesNoTableControls();
 
 private:
     QTemporaryDir m_longTable;
+    // Tables whose cells hold terminal and direction controls, beside a copy
+    // of the program.
+    QTemporaryDir m_controls;
 };
 
 void TestCommandLine::initTestCase()
@@ -143,6 +156,20 @@ void TestCommandLine::initTestCase()
     lines << "Безразмерная" << "" << "z" << "нет" << "";
     lines << "Неполная" << "" << "y";
     WriteTable(m_longTable.filePath("velmora.txt"), lines);
+
+    // UTF-8, as only UTF-8 holds C1 and direction controls; each line a cell.
+    QVERIFY(m_controls.isValid());
+    QVERIFY(CopyProgram(m_controls.path()));
+    const auto writeUtf8 = [this](const char *name, const QStringList &cells) {
+        WriteFile(m_controls.filePath(name), (cells.join("\r\n") + "\r\n").toUtf8());
+    };
+    writeUtf8("velmora.txt",
+              {u"Постоянная\x1b[31m"_s, u"звонок\x07 и\x01"_s, u"G\u202e"_s,
+               u"6,67430(15)·10^-11"_s, u"м^3\u009b·кг\x7f"_s,
+               u"Длина\u2067 волны"_s, u""_s, u"λ_C\u202a"_s, u"2,42631023538(76)·10^-12\u0085"_s,
+               u"м\u2069"_s});
+    writeUtf8("si.txt", {u"Сила\x1b]0;x\x07"_s, u"ньютон\u202d"_s, u"Н\u2066"_s,
+                         u"м·кг·с^-2\u0080"_s});
 }
 
 void TestCommandLine::selectsCommandLine_data()
@@ -500,6 +527,108 @@ void TestCommandLine::outputNotWrittenExitsWith3()
     const Outcome outcome = Run(kProgram, {"--list"}, kPoint, "/dev/full");
     QCOMPARE(outcome.err, QStringLiteral("velmora: не удалось записать вывод.\n"));
     QCOMPARE(outcome.status, 3);
+}
+
+void TestCommandLine::startedWithAStreamClosed_data()
+{
+    // Redirections of the shell that starts the program.
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+
+    const QString notWritten = QStringLiteral("velmora: не удалось записать вывод.\n");
+    const QString boltzmann = QStringLiteral("Постоянная Стефана–Больцмана  σ = 5,670374419·10⁻⁸ Вт·м⁻²·К⁻⁴\n");
+    QTest::newRow("stdout closed: list") << ">&-" << QStringList{"--list"} << "" << notWritten << 3;
+    QTest::newRow("stdout closed: version") << ">&-" << QStringList{"--version"} << "" << notWritten << 3;
+    QTest::newRow("stdout closed, nothing to print: find nothing")
+        << ">&-" << QStringList{"--find", "абракадабра"} << "" << "" << 1;
+    QTest::newRow("stdout and stdin closed: find")
+        << ">&- <&-" << QStringList{"--find", "стеф"} << "" << notWritten << 3;
+    QTest::newRow("stderr closed: find") << "2>&-" << QStringList{"--find", "стеф"} << boltzmann << ""
+                                         << 0;
+    QTest::newRow("stdin closed: find") << "<&-" << QStringList{"--find", "стеф"} << boltzmann << ""
+                                        << 0;
+    QTest::newRow("stdin and stderr closed: convert")
+        << "<&- 2>&-" << QStringList{"--convert", "0", "C", "K"} << "273\n" << "" << 0;
+}
+
+void TestCommandLine::startedWithAStreamClosed()
+{
+    QFETCH(QString, closing);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, status);
+
+    const Outcome outcome = Run("sh", QStringList{"-c", "exec \"$0\" \"$@\" " + closing, kProgram}
+                                          + arguments,
+                                kPoint);
+    QCOMPARE(outcome.err, err);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.status, status);
+}
+
+void TestCommandLine::tableControlsNeverReachTheTerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("status");
+
+    // Each control becomes U+FFFD; a tab or line feed inside a cell is a
+    // space already, as copied.
+    const QString first =
+        u"Постоянная\ufffd[31m звонок\ufffd и\ufffd  G\ufffd = 6,67430(15)·10⁻¹¹ м³\ufffd·кг\ufffd"_s;
+    const QString second = u"Длина\ufffd волны  λ_C\ufffd = 2,42631023538(76)·10⁻¹²\ufffd м\ufffd"_s;
+    const QString firstTsv = u"Постоянная\ufffd[31m\tзвонок\ufffd и\ufffd\tG\ufffd\t"
+                             u"6,67430(15)·10⁻¹¹\tм³\ufffd·кг\ufffd\t6.67430E-11"_s;
+    // a value with a control in it is no number
+    const QString secondTsv = u"Длина\ufffd волны\t\tλ_C\ufffd\t2,42631023538(76)·10⁻¹²\ufffd\tм\ufffd\t"_s;
+    QTest::newRow("list") << QStringList{"--list"} << Lines({first, second}) << 0;
+    QTest::newRow("list in tsv") << QStringList{"--list", "--tsv"} << Lines({firstTsv, secondTsv}) << 0;
+    QTest::newRow("find") << QStringList{"--find", "звонок"} << Lines({first}) << 0;
+    QTest::newRow("find in tsv") << QStringList{"--tsv", "--find", "длина"} << Lines({secondTsv}) << 0;
+    QTest::newRow("si") << QStringList{"--si"}
+                        << Lines({u"Сила\ufffd]0;x\ufffd  ньютон\ufffd  Н\ufffd  м·кг·с⁻²\ufffd"_s}) << 0;
+    QTest::newRow("si in tsv") << QStringList{"--si", "--tsv"}
+                               << Lines({u"Сила\ufffd]0;x\ufffd\tньютон\ufffd\tН\ufffd\tм·кг·с⁻²\ufffd"_s})
+                               << 0;
+}
+
+void TestCommandLine::tableControlsNeverReachTheTerminal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(int, status);
+
+    const CommandOutput output = RunCommand(arguments, m_controls.path() + u'/');
+    QCOMPARE(output.err, QString());
+    QCOMPARE(output.out, out);
+    QCOMPARE(output.status, status);
+}
+
+void TestCommandLine::programWritesNoTableControls_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("list") << QStringList{"--list"};
+    QTest::newRow("find in tsv") << QStringList{"--find", "постоянная", "--tsv"};
+    QTest::newRow("si") << QStringList{"--si"};
+}
+
+void TestCommandLine::programWritesNoTableControls()
+{
+    QFETCH(QStringList, arguments);
+
+    const Outcome outcome = Run(m_controls.filePath("velmora"), arguments, kPoint);
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.status, 0);
+    // ESC, BEL, U+009B and U+202E as UTF-8
+    for (const QByteArray &control : {QByteArray("\x1b"), QByteArray("\x07"), QByteArray("\xc2\x9b"),
+                                      QByteArray("\xe2\x80\xae")})
+        QVERIFY2(!outcome.outBytes.contains(control), control.toHex().constData());
+    QVERIFY(outcome.outBytes.contains("\xef\xbf\xbd"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,4 +1,5 @@
 #include "drawing/SymbolCellText.h"
+#include "tests/support/tables/TableFixtures.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -114,6 +115,8 @@ private slots:
     void narrowsAUnit_data();
     void narrowsAUnit();
     void flushLeft();
+    void isolates_data();
+    void isolates();
 };
 
 void SymbolCellTextTest::layOut_data()
@@ -261,8 +264,6 @@ void SymbolCellTextTest::ampersands()
     QCOMPARE(marks, underlined);
 }
 
-QTEST_MAIN(SymbolCellTextTest)
-#include "tst_symbol_cell_text.moc"
 
 void SymbolCellTextTest::keepsThePowerOfTen_data()
 {
@@ -431,3 +432,57 @@ void SymbolCellTextTest::flushLeft()
     QCOMPARE(pieces.front().baseline.x(), kWideCell.left());
     QCOMPARE(DescribeLine(pieces), QString("G = 6,67430(15)·10|^–11"));
 }
+
+// As the panel under the main table lays out its entry line, each cell
+// between isolates (⟨ and ⟩ in the rows).
+void SymbolCellTextTest::isolates_data()
+{
+    QTest::addColumn<QString>("text");
+    // The same line without any direction control.
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("drawn");
+
+    QTest::newRow("override in the symbol")
+        << "⟨G\u202E⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩"
+        << "G = 6,67430(15)·10^-11 м^3·кг^-1·с^-2"
+        << "⟨G\u202E⟩ = ⟨6,67430(15)·10|^⟨–11|⟨⟩ ⟨м|^⟨3|⟨·кг|^⟨–1|⟨·с|^⟨–2|⟨⟩";
+    QTest::newRow("override after a superscript in the symbol")
+        << "⟨x^2\u202E⟩ = ⟨5⟩" << "x^2 = 5" << "⟨x|^⟨2|⟨\u202E⟩ = ⟨5⟩";
+    QTest::newRow("embedding after a subscript in the symbol")
+        << "⟨m_e\u202B⟩ = ⟨9,109⟩" << "m_e = 9,109" << "⟨m|_⟨e|⟨\u202B⟩ = ⟨9,109⟩";
+}
+
+void SymbolCellTextTest::isolates()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    QFETCH(QString, drawn);
+
+    const QRect panel(0, 0, 500, 24);
+    const auto layOut = [&panel](const QString &line) {
+        return LayOutSymbolText(line, panel, SymbolFit::EndEllipsis, Qt::AlignLeft);
+    };
+    const std::vector<SymbolPiece> pieces = layOut(Isolates(text));
+    QCOMPARE(DescribeLine(pieces), Isolates(drawn));
+
+    // The isolates take no room and draw nothing: the line looks exactly as
+    // without the controls, the override kept within its cell.
+    const std::vector<SymbolPiece> plainPieces = layOut(plain);
+    std::vector<SymbolPiece> inked = pieces;
+    std::erase_if(inked, [](const SymbolPiece &piece) {
+        return QString(piece.text).remove(u'\u2068').remove(u'\u2069').isEmpty();
+    });
+    QCOMPARE(inked.size(), plainPieces.size());
+    for (size_t i = 0; i < inked.size(); ++i)
+        QCOMPARE(inked[i].baseline, plainPieces[i].baseline);
+    const QImage expected = Render(plainPieces, panel.width());
+    QCOMPARE(Render(pieces, panel.width()), expected);
+    // Without the isolates the override reaches the next cell, and the
+    // picture shows it.
+    QString bare = Isolates(text);
+    bare.remove(u'\u2068').remove(u'\u2069');
+    QVERIFY(Render(layOut(bare), panel.width()) != expected);
+}
+
+QTEST_MAIN(SymbolCellTextTest)
+#include "tst_symbol_cell_text.moc"

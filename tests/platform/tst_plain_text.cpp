@@ -172,7 +172,13 @@ void PlainTextTest::searchLine()
     const QLabel *line = grid.Search()->Tip();
     QVERIFY(line->isVisible());
     QCOMPARE(line->textFormat(), Qt::PlainText);
-    QVERIFY2(line->text().startsWith(text), qPrintable(line->text()));
+    // a long text loses its start (the label stays within the grid)
+    const QString suffix = QStringLiteral(" — не найдено");
+    QVERIFY2(line->text().endsWith(suffix), qPrintable(line->text()));
+    QString shown = line->text().chopped(suffix.size());
+    if (shown.startsWith(u'…'))
+        shown.remove(0, 1);
+    QVERIFY2(text.endsWith(shown), qPrintable(line->text()));
     QVERIFY(m_hostile.FifoUnread());
 }
 

@@ -58,6 +58,8 @@ private slots:
     void finds_data();
     void finds();
     void goesAwayAfterAWhile();
+    void longTextStaysInsideTheGrid_data();
+    void longTextStaysInsideTheGrid();
 
 private:
     std::unique_ptr<StringGrid> m_grid;
@@ -138,6 +140,47 @@ void TypeAheadTest::goesAwayAfterAWhile()
     // Typing again starts a new search from the row found.
     Press(*m_grid, "стеф");
     QCOMPARE(m_grid->Row(), 6);
+}
+
+void TypeAheadTest::longTextStaysInsideTheGrid_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("row");
+    // How the tip's text ends: the last typed characters, and the suffix.
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("120 letters that match nothing")
+        << QString(119, u'ж') + u'ы' << 1 << "жы — не найдено";
+    QString words;
+    for (int i = 0; i < 60; ++i)
+        words += "с{Space}";
+    QTest::newRow("60 words that all match, 120 characters")
+        << words + "ст" << 6 << "с ст";
+    QTest::newRow("a match, then 120 letters that match nothing")
+        << "стеф" + QString(120, u'ю') << 6 << "юю — не найдено";
+}
+
+void TypeAheadTest::longTextStaysInsideTheGrid()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, row);
+    QFETCH(QString, ending);
+
+    Press(*m_grid, keys);
+
+    QCOMPARE(m_grid->Row(), row);
+    const QLabel *shown = m_grid->Search()->Tip();
+    QVERIFY(shown->isVisible());
+    QVERIFY2(m_grid->rect().contains(shown->geometry()),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(shown->x()).arg(shown->y())
+                            .arg(shown->width()).arg(shown->height())));
+    QVERIFY2(shown->text().endsWith(ending), qPrintable(shown->text()));
+    // the start gave way, and the text is drawn whole
+    QVERIFY2(shown->text().startsWith(u'…'), qPrintable(shown->text()));
+    QVERIFY(shown->sizeHint().width() <= shown->width());
+    // at the grid's lower left
+    QVERIFY(shown->geometry().left() < 10);
+    QVERIFY(shown->geometry().bottom() > m_grid->height() - 10);
 }
 
 QTEST_MAIN(TypeAheadTest)

@@ -2,23 +2,29 @@
 # Runs a command on an X server of its own, so that a test sees real X11 key
 # events and windows without touching the user's display:
 #
-#   tests/x11/with-xvfb.sh [--openbox] command [argument...]
+#   tests/x11/with-xvfb.sh [--openbox] [--screen WIDTHxHEIGHT] command [argument...]
 #
 # Xvfb picks a free display number itself; with --openbox the window manager
-# runs on it too. The command runs with DISPLAY set, QT_QPA_PLATFORM=xcb and
-# VELMORA_OWN_DISPLAY naming the same display, so that a test which changes
-# the server (its keymap) can tell it is not the user's. The command's exit
-# status is the script's; 77, the skip code, when Xvfb (or the asked-for
-# openbox) is not installed.
+# runs on it too; the screen is 1024x768 unless --screen says otherwise. The
+# command runs with DISPLAY set, QT_QPA_PLATFORM=xcb and VELMORA_OWN_DISPLAY
+# naming the same display, so that a test which changes the server (its
+# keymap) can tell it is not the user's. The command's exit status is the
+# script's; 77, the skip code, when Xvfb (or the asked-for openbox) is not
+# installed.
 set -u
 
 openbox=
+screen=1024x768
 if [ "${1-}" = --openbox ]; then
     openbox=1
     shift
 fi
+if [ "${1-}" = --screen ] && [ $# -ge 2 ]; then
+    screen=$2
+    shift 2
+fi
 if [ $# -eq 0 ]; then
-    echo "usage: $0 [--openbox] command [argument...]" >&2
+    echo "usage: $0 [--openbox] [--screen WIDTHxHEIGHT] command [argument...]" >&2
     exit 2
 fi
 for program in Xvfb ${openbox:+openbox}; do
@@ -57,7 +63,7 @@ wait_for_line() {
 
 # The server writes its display number once it accepts connections.
 : >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 server=$!
 if ! wait_for_line "$work/display" "$server"; then

@@ -24,3 +24,8 @@ void WriteTable(const QString &path, const QStringList &lines)
         bytes += QByteArray(encoder.encode(line)) + "\r\n";
     WriteFile(path, bytes);
 }
+
+QString Isolates(QString marked)
+{
+    return marked.replace(u'⟨', u'\u2068').replace(u'⟩', u'\u2069');
+}

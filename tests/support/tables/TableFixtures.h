@@ -52,3 +52,8 @@ void WriteFile(const QString &path, const QByteArray &bytes);
 
 // Writes a table file as users keep them: Windows-1251 text, CR LF line ends.
 void WriteTable(const QString &path, const QStringList &lines);
+
+// The entry line's isolates written as EntryLine.h writes them, ⟨ for U+2068
+// FIRST STRONG ISOLATE and ⟩ for U+2069 POP DIRECTIONAL ISOLATE:
+//   Isolates("⟨G⟩ = ⟨1⟩") -> "\u2068G\u2069 = \u20681\u2069"
+QString Isolates(QString marked);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace velmora {
+
+// Where a window's `frame` goes in a screen's `available` area: centred (as
+// QRect::center() centres) on each axis where it fits; on an axis where it
+// does not, at the area's left or top edge, so that its title bar and left
+// edge stay within reach. Gives the top-left corner.
+//   PlaceOnScreen({705, 435}, {0, 0, 1280, 1024})      -> (287, 294)
+//   PlaceOnScreen({1410, 870}, {0, 0, 1280, 1024})     -> (0, 77)
+//   PlaceOnScreen({1410, 1100}, {0, 30, 1280, 994})    -> (0, 30)
+//   PlaceOnScreen({705, 435}, {1280, 0, 1920, 1080})   -> (1887, 322)
+//   PlaceOnScreen({2115, 1305}, {-1280, 0, 1280, 1024}) -> (-1280, 0)
+QPoint PlaceOnScreen(QSize frame, QRect available);
+
+} // namespace velmora
