@@ -134,6 +134,8 @@ private slots:
     void tableControlsNeverReachTheTerminal();
     void programWritesNoTableControls_data();
     void programWritesNoTableControls();
+    void windowsThatWillNotLoadExitWith4_data();
+    void windowsThatWillNotLoadExitWith4();
 
 private:
     QTemporaryDir m_longTable;
@@ -629,6 +631,41 @@ void TestCommandLine::programWritesNoTableControls()
                                       QByteArray("\xe2\x80\xae")})
         QVERIFY2(!outcome.outBytes.contains(control), control.toHex().constData());
     QVERIFY(outcome.outBytes.contains("\xef\xbf\xbd"));
+}
+
+void TestCommandLine::windowsThatWillNotLoadExitWith4_data()
+{
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("no module") << QByteArray() << "не найден модуль окон; искали %1/velmora-windows.so";
+    QTest::newRow("not a library") << QByteArray("garbage") << "%1/velmora-windows.so";
+}
+
+// The windows are a module beside the program; without one that loads, a
+// clear word and a status, never a crash.
+void TestCommandLine::windowsThatWillNotLoadExitWith4()
+{
+    QFETCH(QByteArray, module);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(CopyProgram(folder.path()));
+    if (!module.isEmpty())
+        WriteFile(folder.filePath("velmora-windows.so"), module);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(folder.filePath("velmora"), {});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 4);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.startsWith("velmora: окна программы не открыть: "), qPrintable(err));
+    QVERIFY2(err.contains(said.arg(QFileInfo(folder.path()).canonicalFilePath())), qPrintable(err));
+    QVERIFY(process.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
