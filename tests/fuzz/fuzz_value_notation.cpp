@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 using namespace velmora;
 
@@ -32,13 +33,13 @@ void NeedApplication()
     static int argc = 1;
     static char name[] = "fuzz_value_notation";
     static char *argv[] = {name, nullptr};
-    static QGuiApplication *application = [] {
+    // ended with the process, so that fontconfig's caches go with it
+    static const std::unique_ptr<QGuiApplication> application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto *app = new QGuiApplication(argc, argv);
+        auto app = std::make_unique<QGuiApplication>(argc, argv);
         InstallFontSubstitutes();
         return app;
     }();
-    (void)application;
 }
 
 void CheckNotation(const QString &cell)
