@@ -2,6 +2,7 @@
 
 #include "app/Version.h"
 #include "tables/CellGrid.h"
+#include "tables/CellText.h"
 #include "tables/CopyText.h"
 #include "tables/EntryMatch.h"
 #include "tables/LoadCellTable.h"
@@ -158,8 +159,8 @@ QString HelpText()
         "или величине, 3 — таблица не прочитана или вывод не записан.\n");
 }
 
-// Hands every complete row of a table file on as the loader writes it, not
-// only the rows a window shows, and keeps none.
+// Hands every complete row of a table file on, its cells' line ends dropped,
+// not only the rows a window shows, and keeps none.
 class TableRows : public CellGrid
 {
 public:
@@ -174,7 +175,7 @@ public:
     // The loader writes row by row, so a row is complete with its last cell.
     void SetCell(int col, int, const QString &text) override
     {
-        m_row[col] = text;
+        m_row[col] = CellText(text);
         if (col == m_row.size() - 1)
             m_take(m_row);
     }

@@ -1,6 +1,5 @@
 #include "tables/EntryLine.h"
 
-#include "tables/CellText.h"
 #include "tables/ValueNotation.h"
 
 #include <QStringList>
@@ -9,17 +8,15 @@ namespace velmora {
 
 QString EntryLine(const QString &symbol, const QString &value, const QString &unit)
 {
-    const QString shownSymbol = WithoutLineEnd(symbol);
-    const QString shownValue = WithoutLineEnd(value);
     QStringList parts;
-    if (!shownSymbol.isEmpty() && !shownValue.isEmpty())
-        parts << shownSymbol + QStringLiteral(" = ") + shownValue;
-    else if (!shownSymbol.isEmpty() || !shownValue.isEmpty())
-        parts << shownSymbol + shownValue;
-    if (const QString shownUnit = WithoutLineEnd(unit); !shownUnit.isEmpty())
-        parts << shownUnit;
+    if (!symbol.isEmpty() && !value.isEmpty())
+        parts << symbol + QStringLiteral(" = ") + value;
+    else if (!symbol.isEmpty() || !value.isEmpty())
+        parts << symbol + value;
+    if (!unit.isEmpty())
+        parts << unit;
     QString line = parts.join(u' ');
-    if (const QString relative = RelativeUncertainty(shownValue); !relative.isEmpty())
+    if (const QString relative = RelativeUncertainty(value); !relative.isEmpty())
         line += QStringLiteral("   отн. погр. ") + relative;
     return line;
 }

@@ -7,8 +7,8 @@ namespace velmora {
 // The current entry in one line, in the table's own markup: its symbol,
 // "=", the value as written with its uncertainty, the unit, and for a value
 // with an uncertainty its relative standard uncertainty (RelativeUncertainty)
-// after three spaces; "" for an empty row. The loader's line feeds go.
-//   EntryLine("G\n", "6,67430(15)·10^-11\n", "м^3·кг^-1·с^-2\n")
+// after three spaces; "" for an empty row.
+//   EntryLine("G", "6,67430(15)·10^-11", "м^3·кг^-1·с^-2")
 //     -> "G = 6,67430(15)·10^-11 м^3·кг^-1·с^-2   отн. погр. 2,2·10^-5"
 //   EntryLine("c", "299792458", "м·с^-1")  -> "c = 299792458 м·с^-1"
 //   EntryLine("ѕ", "3,14159265358979323846", "")  -> "ѕ = 3,14159265358979323846"
