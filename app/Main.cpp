@@ -142,8 +142,8 @@ void TMainF::StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect
 
 void TMainF::StringGrid1SelectCell(int, int row)
 {
-    Label4->SetText(EntryLine(StringGrid1->Cell(2, row), StringGrid1->Cell(3, row),
-                              StringGrid1->Cell(4, row)));
+    Label4->SetText(EntryLine(StringGrid1->Text(2, row), StringGrid1->Text(3, row),
+                              StringGrid1->Text(4, row)));
 }
 
 void TMainF::SpeedButton7Click()

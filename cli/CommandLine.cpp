@@ -2,6 +2,7 @@
 
 #include "cli/Version.h"
 #include "tables/CellGrid.h"
+#include "tables/CellText.h"
 #include "tables/CopyText.h"
 #include "tables/DataFolder.h"
 #include "tables/LoadCellTable.h"
@@ -159,8 +160,8 @@ QString HelpText()
         "программы не загружены.\n");
 }
 
-// Hands every complete row of a table file on as the loader writes it, not
-// only the rows a window shows, and keeps none.
+// Hands every complete row of a table file on, its cells' line ends dropped,
+// not only the rows a window shows, and keeps none.
 class TableRows : public CellGrid
 {
 public:
@@ -175,7 +176,7 @@ public:
     // The loader writes row by row, so a row is complete with its last cell.
     void SetCell(int col, int, const QString &text) override
     {
-        m_row[col] = text;
+        m_row[col] = CellText(text);
         if (col == m_row.size() - 1)
             m_take(m_row);
     }

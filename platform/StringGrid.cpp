@@ -3,6 +3,7 @@
 #include "drawing/Colors.h"
 #include "platform/PlainToolTip.h"
 #include "platform/TypeAhead.h"
+#include "tables/CellText.h"
 #include "tables/CopyText.h"
 #include "tables/EntryMatch.h"
 #include "tables/ValueNotation.h"
@@ -44,15 +45,17 @@ public:
     {
         if (!index.isValid())
             return {};
-        const QString cell = Cell(index.column(), index.row() + 1);
+        const int col = index.column();
+        const int row = index.row() + 1;
+        // painted as stored
         if (role == Qt::DisplayRole)
-            return cell;
+            return Cell(col, row);
         // Screen readers read what a copy gives, not the symbol font's stand-ins.
         if (role == Qt::AccessibleTextRole)
-            return CellAsText(cell, index.column());
+            return CellAsText(Text(col, row), col);
         // Narrow columns cut long values short; the tooltip shows them whole.
         if (role == Qt::ToolTipRole) {
-            const QString whole = CellAsText(cell, index.column());
+            const QString whole = CellAsText(Text(col, row), col);
             return whole.trimmed().isEmpty() ? QVariant() : PlainToolTip(whole);
         }
         return {};
@@ -72,6 +75,7 @@ public:
             return {};
         return m_cells[static_cast<size_t>(row) * m_cols + col];
     }
+    QString Text(int col, int row) const { return CellText(Cell(col, row)); }
     void ClearFrom(int col, int row)
     {
         for (int r = std::max(row, 1); r < m_rows; ++r) {
@@ -243,6 +247,11 @@ QString StringGrid::Cell(int col, int row) const
     return m_model->Cell(col, row);
 }
 
+QString StringGrid::Text(int col, int row) const
+{
+    return m_model->Text(col, row);
+}
+
 void StringGrid::SetCell(int col, int row, const QString &text)
 {
     m_model->SetCell(col, row, text);
@@ -290,7 +299,7 @@ QString StringGrid::SelectionText() const
     for (int row : SelectedRows()) {
         QStringList cells;
         for (int col = 0; col < ColCount(); ++col)
-            cells << Cell(col, row);
+            cells << Text(col, row);
         rows << cells;
     }
     return RowsAsText(rows);
@@ -312,7 +321,7 @@ QString StringGrid::ValueText() const
 {
     if (m_valueColumn < 0 || !m_decimalSeparator)
         return {};
-    return PlainNumber(Cell(m_valueColumn, Row()), m_decimalSeparator());
+    return PlainNumber(Text(m_valueColumn, Row()), m_decimalSeparator());
 }
 
 void StringGrid::CopyValue()
@@ -328,7 +337,7 @@ void StringGrid::SetSearchColumns(int name, int qualifier, int symbol)
     rows.current = [this] { return Row(); };
     rows.count = [this] { return RowCount() - 1; };
     rows.matches = [this, name, qualifier, symbol](int row, const QString &query) {
-        return MatchesEntry(query, Cell(name, row), Cell(qualifier, row), Cell(symbol, row));
+        return MatchesEntry(query, Text(name, row), Text(qualifier, row), Text(symbol, row));
     };
     rows.go = [this](int row) {
         const QModelIndex found = m_model->index(row - 1, std::max(currentIndex().column(), 0));

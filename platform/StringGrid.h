@@ -39,7 +39,11 @@ public:
 
     int ColCount() const;
     int RowCount() const override;
+    // As stored, the loader's line feed kept: what the painter gets.
     QString Cell(int col, int row) const;
+    // Without its line end (CellText): what copying, screen readers, the
+    // search and the windows' own lines read.
+    QString Text(int col, int row) const;
     void SetCell(int col, int row, const QString &text) override;
     void ClearFrom(int col, int row) override;
     void SetColWidth(int col, int width);

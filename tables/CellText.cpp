@@ -2,12 +2,12 @@
 
 namespace velmora {
 
-QString WithoutLineEnd(const QString &cell)
+QString CellText(const QString &stored)
 {
-    qsizetype end = cell.size();
-    while (end > 0 && (cell[end - 1] == u'\n' || cell[end - 1] == u'\r'))
+    qsizetype end = stored.size();
+    while (end > 0 && (stored[end - 1] == u'\n' || stored[end - 1] == u'\r'))
         --end;
-    return cell.left(end);
+    return stored.left(end);
 }
 
 QStringList CellLines(const QString &cell)

@@ -1,13 +1,12 @@
 #include "tables/CopyText.h"
 
-#include "tables/CellText.h"
 #include "tables/SymbolText.h"
 
 namespace velmora {
 
 QString CellAsText(const QString &cell, int col)
 {
-    QString text = col >= 2 ? SymbolPlainText(cell) : WithoutLineEnd(cell);
+    QString text = col >= 2 ? SymbolPlainText(cell) : cell;
     for (QChar &c : text) {
         if (c == u'\t' || c == u'\n' || c == u'\r')
             c = u' ';

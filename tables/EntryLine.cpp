@@ -1,6 +1,5 @@
 #include "tables/EntryLine.h"
 
-#include "tables/CellText.h"
 #include "tables/ValueNotation.h"
 
 #include <QStringList>
@@ -15,12 +14,11 @@ namespace {
 // isolate early, and let an override after it reach the next cell.
 QString Isolated(const QString &cell)
 {
-    const QString shown = WithoutLineEnd(cell);
-    if (shown.isEmpty())
-        return shown;
+    if (cell.isEmpty())
+        return cell;
     QString isolated(u'\u2068');
     int open = 0;
-    for (const QChar c : shown) {
+    for (const QChar c : cell) {
         if (c == u'\u2066' || c == u'\u2067' || c == u'\u2068') {
             ++open;
         } else if (c == u'\u2069') {
@@ -47,7 +45,7 @@ QString EntryLine(const QString &symbol, const QString &value, const QString &un
     if (const QString shownUnit = Isolated(unit); !shownUnit.isEmpty())
         parts << shownUnit;
     QString line = parts.join(u' ');
-    if (const QString relative = RelativeUncertainty(WithoutLineEnd(value)); !relative.isEmpty())
+    if (const QString relative = RelativeUncertainty(value); !relative.isEmpty())
         line += QStringLiteral("   отн. погр. ") + relative;
     return line;
 }

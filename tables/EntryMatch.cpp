@@ -1,6 +1,5 @@
 #include "tables/EntryMatch.h"
 
-#include "tables/CellText.h"
 #include "tables/SymbolText.h"
 
 #include <QStringList>
@@ -41,15 +40,13 @@ QStringList Words(const QString &text)
 bool MatchesEntry(const QString &query, const QString &name, const QString &qualifier,
                   const QString &symbol)
 {
-    const QString typed = WithoutLineEnd(query);
-    const QString shownSymbol = WithoutLineEnd(symbol);
-    if (!typed.isEmpty() && (typed == shownSymbol || typed == SymbolPlainText(shownSymbol)))
+    if (!query.isEmpty() && (query == symbol || query == SymbolPlainText(symbol)))
         return true;
 
-    const QStringList wanted = Words(Folded(typed));
+    const QStringList wanted = Words(Folded(query));
     if (wanted.isEmpty())
         return false;
-    const QStringList words = Words(Folded(WithoutLineEnd(name) + u' ' + WithoutLineEnd(qualifier)));
+    const QStringList words = Words(Folded(name + u' ' + qualifier));
     return std::all_of(wanted.begin(), wanted.end(), [&words](const QString &part) {
         return std::any_of(words.begin(), words.end(),
                            [&part](const QString &word) { return word.startsWith(part); });

@@ -9,7 +9,7 @@ namespace velmora {
 // Every word of the query must begin some word of the name or the qualifier,
 // whatever the case, «ё» counting as «е». The whole query may also be the
 // symbol itself, exactly and case for case, as the file writes it or as it is
-// copied (Greek letters, "_" kept). The loader's line feeds are ignored.
+// copied (Greek letters, "_" kept).
 //   MatchesEntry("пост план", "Постоянная Планка", "", "h")             -> true
 //   MatchesEntry("планка", "Постоянная Планка", "", "h")                -> true
 //   MatchesEntry("стеф", "Постоянная", "Стефана–Больцмана", "џ")        -> true

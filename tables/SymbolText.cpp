@@ -1,7 +1,5 @@
 #include "tables/SymbolText.h"
 
-#include "tables/CellText.h"
-
 namespace velmora {
 
 namespace {
@@ -117,9 +115,8 @@ QChar SymbolChar(QChar decoded)
     return decoded;
 }
 
-QList<SymbolRun> SymbolRuns(const QString &text)
+QList<SymbolRun> SymbolRuns(const QString &line)
 {
-    const QString line = WithoutLineEnd(text);
     QList<SymbolRun> runs;
     QString normal;
     auto flushNormal = [&] {

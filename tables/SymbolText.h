@@ -29,8 +29,8 @@ namespace velmora {
 //   Ђ Δ  Ѓ Φ  ѓ φ  Љ λ  Њ ν  Ќ κ  Ћ ħ  Џ ∞  ђ δ
 //   љ α  њ η  ќ θ  ћ ε  џ σ  Ј Ω  ј γ  Ѕ ρ  ѕ π  µ μ
 //   "ћ_0" -> "ε" normal, "0" subscript
-// Trailing line feeds (and carriage returns) are dropped. An inner line feed
-// stays in its normal run: callers that lay out lines split the text first.
+// A line feed stays in its normal run: callers that lay out lines split the
+// text first.
 struct SymbolRun
 {
     enum Position { Normal, Superscript, Subscript };
@@ -44,17 +44,17 @@ struct SymbolRun
 // The character drawn for one decoded character: SymbolChar(u'љ') -> 'α'.
 QChar SymbolChar(QChar decoded);
 
-QList<SymbolRun> SymbolRuns(const QString &text);
+QList<SymbolRun> SymbolRuns(const QString &line);
 
 // The same text for the clipboard: Greek letters mapped, superscripts in
 // Unicode superscript characters when every character of the run has one
 // (digits, "+", "-", "i", "n"), otherwise kept as "^" and the text;
 // subscripts kept as "_" and the text, Unicode having no full subscript set.
-//   "м^3·кг^-1·с^-2\n" -> "м³·кг⁻¹·с⁻²"
-//   "R_Џ"              -> "R_∞"
-//   "2^1/2"            -> "2^1/2"
-//   "e^x"              -> "e^x"
-//   "x^n"              -> "xⁿ"
+//   "м^3·кг^-1·с^-2" -> "м³·кг⁻¹·с⁻²"
+//   "R_Џ"            -> "R_∞"
+//   "2^1/2"          -> "2^1/2"
+//   "e^x"            -> "e^x"
+//   "x^n"            -> "xⁿ"
 QString SymbolPlainText(const QString &text);
 
 } // namespace velmora

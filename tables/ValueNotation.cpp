@@ -1,7 +1,5 @@
 #include "tables/ValueNotation.h"
 
-#include "tables/CellText.h"
-
 namespace velmora {
 
 namespace {
@@ -130,9 +128,8 @@ Wide ToWide(const QString &digits)
 
 } // namespace
 
-std::optional<ValueNotation> ParseValue(const QString &cell)
+std::optional<ValueNotation> ParseValue(const QString &text)
 {
-    const QString text = WithoutLineEnd(cell);
     Scanner in(text);
     ValueNotation value;
     if (in.Take(u'-'))

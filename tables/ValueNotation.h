@@ -11,8 +11,8 @@ namespace velmora {
 // digits with a decimal comma or point (digit groups may be split by
 // spaces), an optional standard uncertainty in parentheses on the last
 // digits, and an optional power of ten: "·10^n" or "×10^n" (or "·10" and
-// superscript digits), a bare "10^n", or "E"/"e" and a signed integer. The
-// line feed the loader keeps is ignored.
+// superscript digits), a bare "10^n", or "E"/"e" and a signed integer, and
+// nothing after it.
 //   "6,67430(15)·10^-11"  -> sign "", mantissa "6,67430", uncertainty "15",
 //                            power "·10^-11" (PowerOfTen), exponent "-11"
 //   "-2,00231930436092"   -> negative, mantissa "2,00231930436092", no power
@@ -20,12 +20,12 @@ namespace velmora {
 //   "1,5·10⁻¹¹"           -> power "·10⁻¹¹" (PowerOfTen), exponent "-11"
 //   "10^-6"               -> no mantissa, power "10^-6" (BarePower), exponent "-6"
 //   "149 597 870 700"     -> mantissa "149 597 870 700"
-//   "основная", "1,5·10^", "6,67(15" -> not a number
+//   "основная", "1,5·10^", "6,67(15", "42\n" -> not a number
 struct ValueNotation
 {
     enum class Power { None, PowerOfTen, Letter, BarePower };
 
-    // Positions in the cell's text (its line end taken off): the sign, then
+    // Positions in the text: the sign, then
     // the mantissa up to `mantissaEnd`, the uncertainty with its parentheses
     // up to `uncertaintyEnd`, and the power of ten from there to the end.
     qsizetype mantissaBegin = 0;
@@ -44,7 +44,7 @@ struct ValueNotation
     QString exponent;
 };
 
-std::optional<ValueNotation> ParseValue(const QString &cell);
+std::optional<ValueNotation> ParseValue(const QString &text);
 
 // A value cell as a number a spreadsheet or calculator takes: the decimal
 // comma or point becomes `decimalSeparator`, the power of ten becomes "En",
@@ -53,7 +53,7 @@ std::optional<ValueNotation> ParseValue(const QString &cell);
 //   PlainNumber("6,62607015·10^-34", ',')   -> "6,62607015E-34"
 //   PlainNumber("6,62607015·10^-34", '.')   -> "6.62607015E-34"
 //   PlainNumber("6,67430(15)·10^-11", ',')  -> "6,67430E-11"
-//   PlainNumber("299792458\n", '.')         -> "299792458"
+//   PlainNumber("299792458", '.')           -> "299792458"
 //   PlainNumber("149 597 870 700", ',')     -> "149597870700"
 //   PlainNumber("-2,00231930436092", '.')   -> "-2.00231930436092"
 //   PlainNumber("10^-6", '.')               -> "1E-6"

@@ -87,6 +87,8 @@ private slots:
     void gridKeepsItsOwnKeys();
     void entryLineFollowsTheCurrentRow();
     void valueWithZeroUncertaintyShowsAsWritten();
+    void entryLineLeavesOutTheLineEnds_data();
+    void entryLineLeavesOutTheLineEnds();
     void findsByAnyWordInTheShippedTable_data();
     void findsByAnyWordInTheShippedTable();
     void longEntryLineIsCutAndWholeInItsTooltip();
@@ -607,6 +609,37 @@ void TestMainWindow::valueWithZeroUncertaintyShowsAsWritten()
     QCOMPARE(MainF->Label4->Text(), Isolates("⟨h⟩ = ⟨6,62607015(0)·10^-34⟩ ⟨Дж·с⟩"));
     QTest::keyClick(MainF->StringGrid1, Qt::Key_Up);
     QCOMPARE(MainF->StringGrid1->Row(), 1);
+}
+
+// Each cell of the file loaded with its line feed; none reaches the panel,
+// its tooltip or a screen reader, nor keeps a value from its uncertainty.
+void TestMainWindow::entryLineLeavesOutTheLineEnds_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("measured, dimensionless")
+        << QStringList{"Постоянная тонкой структуры", "", "љ", "7,2973525643(11)·10^-3", ""}
+        << Isolates("⟨љ⟩ = ⟨7,2973525643(11)·10^-3⟩   отн. погр. 1,5·10^-10")
+        << Isolates("⟨α⟩ = ⟨7,2973525643(11)·10⁻³⟩   отн. погр. 1,5·10⁻¹⁰");
+    QTest::newRow("no symbol") << QStringList{"Число", "", "", "42", "м"} << Isolates("⟨42⟩ ⟨м⟩")
+                               << Isolates("⟨42⟩ ⟨м⟩");
+    QTest::newRow("nothing but the name") << QStringList{"Пустая", "", "", "", ""} << "" << "";
+}
+
+void TestMainWindow::entryLineLeavesOutTheLineEnds()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QString, line);
+    QFETCH(QString, read);
+    WriteTable(TablePath(), cells);
+    MainF->show();
+    QCOMPARE(MainF->StringGrid1->Cell(3, 1), cells[3] + u'\n');
+
+    QCOMPARE(MainF->Label4->Text(), line);
+    QCOMPARE(MainF->Label4->toolTip(), read);
+    QCOMPARE(MainF->Label4->accessibleDescription(), read);
 }
 
 void TestMainWindow::findsByAnyWordInTheShippedTable_data()

@@ -1,5 +1,6 @@
 #include "drawing/CellPainter.h"
 #include "drawing/Fonts.h"
+#include "tables/CellText.h"
 #include "tables/ColumnWidths.h"
 #include "tables/LoadCellTable.h"
 #include "tables/SymbolText.h"
@@ -50,11 +51,6 @@ Table LoadTable(const QString &file, int columns)
     const LoadedTable loaded = LoadCellTable(table.grid, kDataDir + u'/' + file, columns);
     table.entries = loaded.nextRow - 1;
     return table;
-}
-
-QString Text(const QString &cell)
-{
-    return cell.endsWith(u'\n') ? cell.chopped(1) : cell;
 }
 
 QByteArray Tag(const NamedEntry &entry)
@@ -253,7 +249,7 @@ void ShippedDataTest::uncertaintySplit_data()
     QTest::newRow("below one") << "0,22305(23)" << "0,22305" << "23 x10^-4";
     QTest::newRow("negative, trailing zero") << "-3,82608552(90)" << "-3,82608552" << "90 x10^-7";
     QTest::newRow("long integer part") << "10973731,568157(12)" << "10973731,568157" << "12 x10^-5";
-    QTest::newRow("line feed kept") << "5,391247(60)·10^-44\n" << "5,391247·10^-44\n" << "60 x10^-49";
+    QTest::newRow("far below one") << "5,391247(60)·10^-44" << "5,391247·10^-44" << "60 x10^-49";
     QTest::newRow("none") << "6,62607015·10^-34" << "6,62607015·10^-34" << "";
     QTest::newRow("unclosed") << "6,67430(15·10^-11" << "6,67430(15·10^-11" << "";
     QTest::newRow("after the power") << "6,67430·10^-11(15)" << "6,67430·10^-11(15)" << "";
@@ -273,8 +269,8 @@ int ShippedDataTest::MainRow(const NamedEntry &entry) const
 {
     int found = 0;
     for (int row = 1; row <= m_main.entries; ++row) {
-        if (Text(m_main.grid.Cell(0, row)) == QString::fromUtf8(entry.name)
-            && Text(m_main.grid.Cell(1, row)) == QString::fromUtf8(entry.refinement)) {
+        if (CellText(m_main.grid.Cell(0, row)) == QString::fromUtf8(entry.name)
+            && CellText(m_main.grid.Cell(1, row)) == QString::fromUtf8(entry.refinement)) {
             if (found)
                 return 0;
             found = row;
@@ -286,7 +282,7 @@ int ShippedDataTest::MainRow(const NamedEntry &entry) const
 QString ShippedDataTest::MainValue(const NamedEntry &entry) const
 {
     const int row = MainRow(entry);
-    return row ? Text(m_main.grid.Cell(3, row)) : QString();
+    return row ? CellText(m_main.grid.Cell(3, row)) : QString();
 }
 
 void ShippedDataTest::fileBytes_data()
@@ -354,8 +350,8 @@ void ShippedDataTest::entries()
     for (const auto &[place, text] : table.grid.cells.asKeyValueRange()) {
         const QString where = QStringLiteral("%1 column %2 row %3").arg(file).arg(place.first).arg(place.second);
         QVERIFY2(text.endsWith(u'\n'), qPrintable(where + ": line split"));
-        QVERIFY2(Text(text) == Text(text).trimmed(), qPrintable(where + ": stray spaces"));
-        QVERIFY2(mayBeEmpty.contains(place.first) || !Text(text).isEmpty(), qPrintable(where + ": empty"));
+        QVERIFY2(CellText(text) == CellText(text).trimmed(), qPrintable(where + ": stray spaces"));
+        QVERIFY2(mayBeEmpty.contains(place.first) || !CellText(text).isEmpty(), qPrintable(where + ": empty"));
     }
 }
 
@@ -396,7 +392,7 @@ void ShippedDataTest::wordsAreOneScript()
 void ShippedDataTest::mainValuesAreNumbers()
 {
     for (int row = 1; row <= m_main.entries; ++row) {
-        const QString value = m_main.grid.Cell(3, row);
+        const QString value = CellText(m_main.grid.Cell(3, row));
         QVERIFY2(!PlainNumber(SplitUncertainty(value).number, u'.').isEmpty(), qPrintable(value));
     }
 }
@@ -414,7 +410,7 @@ void ShippedDataTest::namesFitTheirColumns()
     const int room[] = {183 - 1, 240 - 1};
     for (int row = 1; row <= m_main.entries; ++row) {
         for (int col : {0, 1}) {
-            const QString text = Text(m_main.grid.Cell(col, row));
+            const QString text = CellText(m_main.grid.Cell(col, row));
             const int width = metrics.horizontalAdvance(text);
             QVERIFY2(width <= room[col], qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(width)));
         }
@@ -441,11 +437,11 @@ void ShippedDataTest::valuesKeepTheirPowerUnitsStayWhole()
 
     for (int row = 1; row <= std::min(m_main.entries, kMainEntryRows); ++row) {
         const QString value = m_main.grid.Cell(3, row);
-        const std::optional<ValueNotation> number = ParseValue(value);
+        const std::optional<ValueNotation> number = ParseValue(CellText(value));
         QVERIFY2(number, qPrintable(value));
         const QString shown = drawn(LayOutCell(cell(main[3]), 3, row, false, value,
                                                GridVariant::PhysicalValues));
-        const QString power = whole(Text(value).mid(number->uncertaintyEnd));
+        const QString power = whole(CellText(value).mid(number->uncertaintyEnd));
         QVERIFY2(shown.endsWith(power), qPrintable(value + " drawn " + shown));
         QVERIFY2(shown.startsWith(number->negative ? "-" : "") && shown.size() > power.size(),
                  qPrintable(value + " drawn " + shown));
@@ -513,7 +509,7 @@ void ShippedDataTest::subscriptsAreNotRussian()
 {
     static const QRegularExpression russian(QStringLiteral("[А-яЁё]"));
     for (int row = 1; row <= m_main.entries; ++row) {
-        const QString symbol = Text(m_main.grid.Cell(2, row));
+        const QString symbol = CellText(m_main.grid.Cell(2, row));
         QVERIFY2(!Subscripts(symbol).contains(russian), qPrintable(symbol));
     }
 }
@@ -539,7 +535,7 @@ void ShippedDataTest::drawnSubscripts()
     QFETCH(QString, subscripts);
     const int row = MainRow({name.toUtf8().constData(), refinement.toUtf8().constData()});
     QVERIFY2(row, "no single entry of that name");
-    QCOMPARE(Subscripts(Text(m_main.grid.Cell(2, row))), subscripts);
+    QCOMPARE(Subscripts(CellText(m_main.grid.Cell(2, row))), subscripts);
 }
 
 void ShippedDataTest::codataValues_data()
@@ -657,8 +653,8 @@ void ShippedDataTest::everyMainValueIsChecked()
 void ShippedDataTest::siBaseUnits()
 {
     for (int row = 1; row <= int(kBaseSymbols.size()); ++row) {
-        QCOMPARE(Text(m_si.grid.Cell(2, row)), kBaseSymbols[row - 1]);
-        QCOMPARE(Text(m_si.grid.Cell(3, row)), QStringLiteral("основная"));
+        QCOMPARE(CellText(m_si.grid.Cell(2, row)), kBaseSymbols[row - 1]);
+        QCOMPARE(CellText(m_si.grid.Cell(3, row)), QStringLiteral("основная"));
     }
 }
 
@@ -689,13 +685,13 @@ void ShippedDataTest::siDerivedUnits()
 
     int found = 0;
     for (int row = 1; row <= m_si.entries; ++row) {
-        if (Text(m_si.grid.Cell(2, row)) == symbol)
+        if (CellText(m_si.grid.Cell(2, row)) == symbol)
             found = found ? -1 : row;
     }
     QVERIFY2(found > int(kBaseSymbols.size()), "a single derived entry of that symbol");
-    QCOMPARE(Text(m_si.grid.Cell(1, found)), name);
+    QCOMPARE(CellText(m_si.grid.Cell(1, found)), name);
     Dimension shown{};
-    QVERIFY(ParseBaseExpression(Text(m_si.grid.Cell(3, found)), shown));
+    QVERIFY(ParseBaseExpression(CellText(m_si.grid.Cell(3, found)), shown));
     QCOMPARE(DimensionText(shown), DimensionText(dimension));
 }
 

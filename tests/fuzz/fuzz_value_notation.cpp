@@ -1,9 +1,11 @@
-// Any bytes, read as UTF-8, as a value cell: parsed, written plainly, its
-// relative uncertainty worked out, and drawn cut to a narrow column that
-// keeps the power of ten. Nothing may hang, overflow or disagree.
+// Any bytes, read as UTF-8, as a stored value cell: its text parsed, written
+// plainly, its relative uncertainty worked out, and the cell drawn cut to a
+// narrow column that keeps the power of ten. Nothing may hang, overflow or
+// disagree.
 
 #include "drawing/Fonts.h"
 #include "drawing/SymbolCellText.h"
+#include "tables/CellText.h"
 #include "tables/ValueNotation.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -42,11 +44,22 @@ void NeedApplication()
     }();
 }
 
-void CheckNotation(const QString &cell)
+// The text every reader takes: the cell, less a line end only.
+QString CheckedText(const QString &cell)
 {
-    const std::optional<ValueNotation> value = ParseValue(cell);
-    const QString plain = PlainNumber(cell, u',');
-    const QString relative = RelativeUncertainty(cell);
+    const QString text = CellText(cell);
+    FUZZ_CHECK(cell.startsWith(text));
+    FUZZ_CHECK(!text.endsWith(u'\n') && !text.endsWith(u'\r'));
+    for (QChar c : QStringView(cell).mid(text.size()))
+        FUZZ_CHECK(c == u'\n' || c == u'\r');
+    return text;
+}
+
+void CheckNotation(const QString &text)
+{
+    const std::optional<ValueNotation> value = ParseValue(text);
+    const QString plain = PlainNumber(text, u',');
+    const QString relative = RelativeUncertainty(text);
     FUZZ_CHECK(plain.isEmpty() == !value.has_value());
     if (!value) {
         FUZZ_CHECK(relative.isEmpty());
@@ -74,10 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size > 512)
         return 0;
     const QString cell = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    CheckNotation(cell);
+    CheckNotation(CheckedText(cell));
 
     NeedApplication();
-    // the value column and two narrower: every cut the mantissa allows
+    // drawn as stored, in the value column and two narrower: every cut the
+    // mantissa allows
     for (const int width : {8, 40, 97})
         LayOutSymbolText(cell, QRect(0, 0, width, 16), SymbolFit::KeepPowerOfTen);
     return 0;

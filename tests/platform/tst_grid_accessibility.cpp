@@ -42,6 +42,8 @@ void GridAccessibilityTest::cellsReadAsCopied_data()
                                                 << "6,67430(15)·10⁻¹¹";
     QTest::newRow("unit powers raised") << 4 << "м^3·кг^-1·с^-2\n" << "м³·кг⁻¹·с⁻²";
     QTest::newRow("tab inside a name") << 0 << "a\tb\n" << "a b";
+    QTest::newRow("CR LF and a second line feed") << 2 << "Н\r\n\n" << "Н";
+    QTest::newRow("inner line feed read as a space") << 1 << "в\nвакууме\n" << "в вакууме";
     QTest::newRow("empty cell") << 3 << "" << "";
 }
 

@@ -22,7 +22,7 @@ void EntryLineTest::line_data()
     QTest::addColumn<QString>("line");
 
     // The examples of EntryLine.h; ⟨ and ⟩ stand for the isolates.
-    QTest::newRow("G, measured") << "G\n" << "6,67430(15)·10^-11\n" << "м^3·кг^-1·с^-2\n"
+    QTest::newRow("G, measured") << "G" << "6,67430(15)·10^-11" << "м^3·кг^-1·с^-2"
                                  << "⟨G⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩   отн. погр. 2,2·10^-5";
     QTest::newRow("c, exact") << "c" << "299792458" << "м·с^-1" << "⟨c⟩ = ⟨299792458⟩ ⟨м·с^-1⟩";
     QTest::newRow("pi, dimensionless") << "ѕ" << "3,14159265358979323846" << ""
@@ -35,14 +35,13 @@ void EntryLineTest::line_data()
 
     // 11 / 72973525643 = 1,507...·10^-10
     QTest::newRow("alpha, measured, dimensionless")
-        << "љ\n" << "7,2973525643(11)·10^-3\n" << "\n"
+        << "љ" << "7,2973525643(11)·10^-3" << ""
         << "⟨љ⟩ = ⟨7,2973525643(11)·10^-3⟩   отн. погр. 1,5·10^-10";
-    QTest::newRow("line feeds only") << "\n" << "\n" << "\n" << "";
     QTest::newRow("no symbol") << "" << "42" << "м" << "⟨42⟩ ⟨м⟩";
     QTest::newRow("no value") << "G" << "" << "м" << "⟨G⟩ ⟨м⟩";
     QTest::newRow("a word for a value") << "Н" << "основная" << "" << "⟨Н⟩ = ⟨основная⟩";
     QTest::newRow("an override in each cell, an isolate closed twice")
-        << "\u202Ex\n" << "\u202D1,5(3)\n" << Isolates("\u2067м⟩⟩\n")
+        << "\u202Ex" << "\u202D1,5(3)" << Isolates("\u2067м⟩⟩")
         << "⟨\u202Ex⟩ = ⟨\u202D1,5(3)⟩ ⟨\u2067м⟩⟩";
 }
 

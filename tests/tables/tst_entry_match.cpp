@@ -1,3 +1,4 @@
+#include "tables/CellText.h"
 #include "tables/EntryMatch.h"
 #include "tables/LoadCellTable.h"
 #include "tests/support/tables/TableFixtures.h"
@@ -46,8 +47,7 @@ void EntryMatchTest::headerExamples_data()
     QTest::newRow("ё in the name") << "приведенная" << "Постоянная Планка" << "(приведённая)" << "Ћ"
                                    << true;
     QTest::newRow("separators only") << " - " << "Постоянная Планка" << "" << "h" << false;
-    QTest::newRow("line feeds of the loader") << "m_e" << "Масса покоя\n" << "электрона\n" << "m_e\n"
-                                              << true;
+    QTest::newRow("symbol with an index") << "m_e" << "Масса покоя" << "электрона" << "m_e" << true;
     QTest::newRow("part of a symbol is no symbol") << "m_" << "Масса покоя" << "электрона" << "m_e"
                                                    << false;
     QTest::newRow("digits are words too") << "133" << "Сверхтонкая частота" << "цезия-133" << "Ђњ_Cs"
@@ -97,9 +97,9 @@ void EntryMatchTest::findsInTheShippedTable()
 
     QString first;
     for (int row = 1; row < loaded.nextRow && first.isEmpty(); ++row) {
-        const QString name = table.Cell(0, row).trimmed();
-        const QString qualifier = table.Cell(1, row).trimmed();
-        if (MatchesEntry(query, name, qualifier, table.Cell(2, row)))
+        const QString name = CellText(table.Cell(0, row));
+        const QString qualifier = CellText(table.Cell(1, row));
+        if (MatchesEntry(query, name, qualifier, CellText(table.Cell(2, row))))
             first = qualifier.isEmpty() ? name : name + u' ' + qualifier;
     }
     QCOMPARE(first, found);

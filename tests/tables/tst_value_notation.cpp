@@ -27,7 +27,7 @@ void ValueNotationTest::parts_data()
     QTest::addColumn<QString>("exponent");
 
     // The examples of ValueNotation.h.
-    QTest::newRow("G") << "6,67430(15)·10^-11\n" << "6,67430" << "(15)" << "·10^-11" << "-11";
+    QTest::newRow("G") << "6,67430(15)·10^-11" << "6,67430" << "(15)" << "·10^-11" << "-11";
     QTest::newRow("negative, no power") << "-2,00231930436092" << "2,00231930436092" << ""
                                         << "" << "";
     QTest::newRow("E") << "6,674E-11" << "6,674" << "" << "E-11" << "-11";
@@ -50,11 +50,10 @@ void ValueNotationTest::parts()
 
     const std::optional<ValueNotation> parsed = ParseValue(value);
     QVERIFY(parsed);
-    const QString text = value.trimmed();
     const qsizetype mantissaLength = parsed->mantissaEnd - parsed->mantissaBegin;
-    QCOMPARE(text.mid(parsed->mantissaBegin, mantissaLength), mantissa);
-    QCOMPARE(text.mid(parsed->mantissaEnd, parsed->uncertaintyEnd - parsed->mantissaEnd), uncertainty);
-    QCOMPARE(text.mid(parsed->uncertaintyEnd), power);
+    QCOMPARE(value.mid(parsed->mantissaBegin, mantissaLength), mantissa);
+    QCOMPARE(value.mid(parsed->mantissaEnd, parsed->uncertaintyEnd - parsed->mantissaEnd), uncertainty);
+    QCOMPARE(value.mid(parsed->uncertaintyEnd), power);
     QCOMPARE(parsed->exponent, exponent);
 }
 
@@ -67,7 +66,7 @@ void ValueNotationTest::plainNumber_data()
     // The examples of ValueNotation.h.
     QTest::newRow("h comma") << "6,62607015·10^-34" << QChar(u',') << "6,62607015E-34";
     QTest::newRow("h point") << "6,62607015·10^-34" << QChar(u'.') << "6.62607015E-34";
-    QTest::newRow("c with LF") << "299792458\n" << QChar(u'.') << "299792458";
+    QTest::newRow("c") << "299792458" << QChar(u'.') << "299792458";
     QTest::newRow("au grouped") << "149 597 870 700" << QChar(u',') << "149597870700";
     QTest::newRow("negative") << "-2,00231930436092" << QChar(u'.') << "-2.00231930436092";
     QTest::newRow("bare power") << "10^-6" << QChar(u'.') << "1E-6";
@@ -75,6 +74,7 @@ void ValueNotationTest::plainNumber_data()
     QTest::newRow("E exponent with plus") << "6,674e+11" << QChar(u'.') << "6.674E11";
     QTest::newRow("word") << "основная" << QChar(u',') << "";
     QTest::newRow("power without exponent") << "1,5·10^" << QChar(u',') << "";
+    QTest::newRow("line feed after the digits") << "42\n" << QChar(u',') << "";
 
     QTest::newRow("integer") << "683" << QChar(u',') << "683";
     QTest::newRow("point in, comma out") << "9.80665" << QChar(u',') << "9,80665";
@@ -84,7 +84,7 @@ void ValueNotationTest::plainNumber_data()
     QTest::newRow("trailing zeros kept") << "6,67430·10^-11" << QChar(u'.') << "6.67430E-11";
     QTest::newRow("no-break spaces") << "96\u00A0485,332\u00A012" << QChar(u'.') << "96485.33212";
     QTest::newRow("thin spaces") << "1\u2009000\u2009000" << QChar(u'.') << "1000000";
-    QTest::newRow("CR LF") << "42\r\n" << QChar(u'.') << "42";
+    QTest::newRow("CR after the digits") << "42\r" << QChar(u'.') << "";
     QTest::newRow("empty") << "" << QChar(u'.') << "";
     QTest::newRow("line feed only") << "\n" << QChar(u'.') << "";
     QTest::newRow("sign only") << "-" << QChar(u'.') << "";
@@ -96,7 +96,7 @@ void ValueNotationTest::plainNumber_data()
     QTest::newRow("inner line feed") << "1\n2" << QChar(u'.') << "";
     QTest::newRow("symbol") << "m_e" << QChar(u'.') << "";
 
-    QTest::newRow("uncertainty, no power") << "137,035999177(21)\n" << QChar(u'.') << "137.035999177";
+    QTest::newRow("uncertainty, no power") << "137,035999177(21)" << QChar(u'.') << "137.035999177";
     QTest::newRow("uncertainty, negative") << "-2,00231930436092(36)" << QChar(u',')
                                            << "-2,00231930436092";
     QTest::newRow("E exponent") << "6,674E-11" << QChar(u',') << "6,674E-11";
