@@ -16,7 +16,6 @@
 #include "tables/ColumnWidths.h"
 #include "tables/EntryLine.h"
 #include "tables/TableRules.h"
-#include "temperature/DecimalSeparator.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -63,9 +62,8 @@ TMainF::TMainF()
 
     StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);
     StringGrid1->SetDrawCell(std::bind_front(&TMainF::StringGrid1DrawCell, this));
-    StringGrid1->SetValueColumn(3, [] { return QChar::fromLatin1(DecimalSeparator()); });
     StringGrid1->SetSelectCell(std::bind_front(&TMainF::StringGrid1SelectCell, this));
-    StringGrid1->SetSearchColumns(0, 1, 2);
+    StringGrid1->SetTable(Table::Constants);
 
     Panel4 = new Panel(this, {2, 369, 703, 24}, Panel::Bevel::Lowered, Panel::Bevel::Raised);
     const QFont countFont = PixelFont(kSansSerif, 15, true);

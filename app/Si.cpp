@@ -34,7 +34,7 @@ TSiF::TSiF()
                       Qt::AlignHCenter | Qt::AlignTop);
     StringGrid1 = new StringGrid(this, {0, 32, 536, 278}, kColumns, kRows);
     StringGrid1->SetDrawCell(std::bind_front(&TSiF::StringGrid1DrawCell, this));
-    StringGrid1->SetSearchColumns(0, 1, 2);
+    StringGrid1->SetTable(Table::SiUnits);
     SpeedButton1 = new SpeedButton(this, "Закрыть", {446, 322, 85, 22},
                                    PixelFont(kSansSerif, 12, true), kBlue);
     connect(SpeedButton1, &QToolButton::clicked, this, &TSiF::SpeedButton1Click);

@@ -5,8 +5,7 @@
 #include "platform/TypeAhead.h"
 #include "tables/CellText.h"
 #include "tables/CopyText.h"
-#include "tables/EntryMatch.h"
-#include "tables/ValueNotation.h"
+#include "temperature/DecimalSeparator.h"
 
 #include <QAbstractTableModel>
 #include <QClipboard>
@@ -296,12 +295,8 @@ std::vector<int> StringGrid::SelectedRows() const
 QString StringGrid::SelectionText() const
 {
     QList<QStringList> rows;
-    for (int row : SelectedRows()) {
-        QStringList cells;
-        for (int col = 0; col < ColCount(); ++col)
-            cells << Text(col, row);
-        rows << cells;
-    }
+    for (int row : SelectedRows())
+        rows << RowCells(row);
     return RowsAsText(rows);
 }
 
@@ -311,17 +306,19 @@ void StringGrid::CopySelection()
         QGuiApplication::clipboard()->setText(SelectionText());
 }
 
-void StringGrid::SetValueColumn(int col, std::function<QChar()> decimalSeparator)
+QStringList StringGrid::RowCells(int row) const
 {
-    m_valueColumn = col;
-    m_decimalSeparator = std::move(decimalSeparator);
+    QStringList cells;
+    for (int col = 0; col < ColCount(); ++col)
+        cells << Text(col, row);
+    return cells;
 }
 
 QString StringGrid::ValueText() const
 {
-    if (m_valueColumn < 0 || !m_decimalSeparator)
+    if (!m_table)
         return {};
-    return PlainNumber(Text(m_valueColumn, Row()), m_decimalSeparator());
+    return RowValue(*m_table, RowCells(Row()), QChar::fromLatin1(DecimalSeparator()));
 }
 
 void StringGrid::CopyValue()
@@ -331,13 +328,14 @@ void StringGrid::CopyValue()
         QGuiApplication::clipboard()->setText(value);
 }
 
-void StringGrid::SetSearchColumns(int name, int qualifier, int symbol)
+void StringGrid::SetTable(Table table)
 {
+    m_table = table;
     TypeAheadRows rows;
     rows.current = [this] { return Row(); };
     rows.count = [this] { return RowCount() - 1; };
-    rows.matches = [this, name, qualifier, symbol](int row, const QString &query) {
-        return MatchesEntry(query, Text(name, row), Text(qualifier, row), Text(symbol, row));
+    rows.matches = [this, table](int row, const QString &query) {
+        return RowMatches(table, query, RowCells(row));
     };
     rows.go = [this](int row) {
         const QModelIndex found = m_model->index(row - 1, std::max(currentIndex().column(), 0));
@@ -399,7 +397,7 @@ void StringGrid::contextMenuEvent(QContextMenuEvent *event)
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(!SelectedRows().empty());
     connect(copy, &QAction::triggered, this, &StringGrid::CopySelection);
-    if (m_valueColumn >= 0) {
+    if (m_table && RulesOf(*m_table).valueColumn >= 0) {
         QAction *copyValue = menu.addAction(QStringLiteral("Копировать значение"));
         copyValue->setEnabled(!ValueText().isEmpty());
         connect(copyValue, &QAction::triggered, this, &StringGrid::CopyValue);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "tables/CellGrid.h"
+#include "tables/TableRules.h"
 
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -21,7 +23,7 @@ class TypeAhead;
 // inside one-pixel lines the grid draws on each cell's right and bottom edge
 // (black in the heading row, silver between entries); no focus rectangle.
 // Ctrl+C and the context menu copy the selected rows; typing finds an entry
-// (SetSearchColumns), else the first letters of a name in column 0 go to its
+// (SetTable), else the first letters of a name in column 0 go to its
 // row. A screen reader reads a cell as copying gives it (CellAsText), a
 // heading as it is.
 class StringGrid : public QTableView, public CellGrid
@@ -63,18 +65,16 @@ public:
     QString SelectionText() const;
     void CopySelection();
 
-    // Adds "Копировать значение": column `col` of the current row as a plain
-    // number, with the decimal separator `decimalSeparator` gives at the time;
-    // greyed where that cell is no number.
-    void SetValueColumn(int col, std::function<QChar()> decimalSeparator);
+    // The table the grid shows, by whose rules (TableRules.h) typing finds
+    // an entry (TypeAhead) and, where the table has a value column,
+    // "Копировать значение" copies the current row's value as a plain
+    // number with DecimalSeparator() at the time, greyed where it is none.
+    void SetTable(Table table);
     // Empty without a value column or where the cell is no number.
     QString ValueText() const;
     void CopyValue();
 
-    // Typing finds entries by the words of their name (`name`, `qualifier`)
-    // or by their symbol (MatchesEntry), as TypeAhead tells.
-    void SetSearchColumns(int name, int qualifier, int symbol);
-    // The search going on; null before SetSearchColumns.
+    // The search going on; null before SetTable.
     TypeAhead *Search() const { return m_typeAhead; }
 
     void keyboardSearch(const QString &search) override;
@@ -89,8 +89,10 @@ private:
     DrawCellHandler m_drawCell;
     std::function<void(int col, int row)> m_selectCell;
     TypeAhead *m_typeAhead = nullptr;
-    int m_valueColumn = -1;
-    std::function<QChar()> m_decimalSeparator;
+    // The current row's cells through Text(), in column order.
+    QStringList RowCells(int row) const;
+
+    std::optional<Table> m_table;
 };
 
 } // namespace velmora

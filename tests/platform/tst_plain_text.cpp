@@ -164,7 +164,7 @@ void PlainTextTest::searchLine()
     QFETCH(QString, text);
     StringGrid grid(nullptr, {0, 0, 560, 120}, 5, 3);
     grid.SetCell(0, 1, "Скорость света");
-    grid.SetSearchColumns(0, 1, 2);
+    grid.SetTable(Table::Constants);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
 

@@ -71,7 +71,7 @@ void TypeAheadTest::init()
     for (int row = 1; row <= int(std::size(kEntries)); ++row)
         for (int col = 0; col < 3; ++col)
             m_grid->SetCell(col, row, kEntries[row - 1][col] + "\n");
-    m_grid->SetSearchColumns(0, 1, 2);
+    m_grid->SetTable(Table::Constants);
     m_grid->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_grid.get()));
 }
