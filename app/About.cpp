@@ -32,7 +32,7 @@ TAboutF::TAboutF()
     : SubWindow("Авторы", {283, 286},
                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowIcon(QIcon(kProgramIcon));
+    setWindowIcon(ResourcePixmap(kProgramIcon));
     setFont(PixelFont(kSansSerif, 11, false));
     const QColor text = palette().color(QPalette::WindowText);
     const QFont small = PixelFont(kSansSerif, 11, true);
@@ -41,7 +41,7 @@ TAboutF::TAboutF()
     Image1->setGeometry(0, 0, 283, 112);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(":/velmora/about.png"));
+    Image1->setPixmap(ResourcePixmap(":/velmora/about.png"));
     Image1->setAccessibleName(QStringLiteral("Эмблема программы"));
 
     Label1 = NewLabel(this, QStringLiteral("Velmora v.") + kVersion, {28, 120, 220, 37},
