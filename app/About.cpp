@@ -5,6 +5,7 @@
 #include "drawing/Colors.h"
 #include "drawing/Fonts.h"
 #include "platform/Controls.h"
+#include "platform/FirstShow.h"
 #include "platform/Platform.h"
 
 #include <QFontMetrics>
@@ -32,7 +33,7 @@ TAboutF::TAboutF()
     : SubWindow("Авторы", {283, 286},
                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowIcon(QIcon(kProgramIcon));
+    setWindowIcon(ResourcePixmap(kProgramIcon));
     setFont(PixelFont(kSansSerif, 11, false));
     const QColor text = palette().color(QPalette::WindowText);
     const QFont small = PixelFont(kSansSerif, 11, true);
@@ -41,7 +42,6 @@ TAboutF::TAboutF()
     Image1->setGeometry(0, 0, 283, 112);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(":/velmora/about.png"));
     Image1->setAccessibleName(QStringLiteral("Эмблема программы"));
 
     Label1 = NewLabel(this, QStringLiteral("Velmora v.") + kVersion, {28, 120, 220, 37},
@@ -54,8 +54,12 @@ TAboutF::TAboutF()
     Label5->installEventFilter(this);
     Label6 = NewLabel(this, "E-mail:", {33, 221, 39, 13}, small, text);
     Label7 = NewLabel(this, kEmail, {103, 222, 93, 13}, small, kBlue);
-    FitWidthToText(Label5);
-    FitWidthToText(Label7);
+    // Measured and read only when the window opens, not at the program's start.
+    OnFirstShow(this, [this] {
+        Image1->setPixmap(ResourcePixmap(":/velmora/about.png"));
+        FitWidthToText(Label5);
+        FitWidthToText(Label7);
+    });
 
     SpeedButton1 = new SpeedButton(this, "Закрыть", {96, 256, 100, 22}, small, kBlue);
     connect(SpeedButton1, &QToolButton::clicked, this, &TAboutF::SpeedButton1Click);

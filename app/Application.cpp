@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "platform/Platform.h"
+#include "platform/PngImage.h"
 #include "tables/SystemDecimalSeparator.h"
 
 #include <QEvent>
@@ -51,4 +52,9 @@ bool VelmoraApplication::event(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         UseSystemDecimalSeparator();
     return QApplication::event(event);
+}
+
+QPixmap ResourcePixmap(const char *path)
+{
+    return QPixmap::fromImage(ReadPngImage(QString::fromLatin1(path)));
 }

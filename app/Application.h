@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPixmap>
 #include <QString>
 
 #include <exception>
@@ -48,6 +49,10 @@ extern TApplication Application;
 
 // The program's icon, on its windows and in the task bar.
 inline constexpr const char *kProgramIcon = ":/velmora/icon.png";
+
+// A picture among the program's resources, read without Qt's image-format
+// plugins (see ReadPngImage), so none is loaded at start.
+QPixmap ResourcePixmap(const char *path);
 
 // Catches an exception thrown by any event handler, shows it in the error
 // box and goes on with the next event; follows the regional settings when

@@ -4,6 +4,7 @@
 #include "drawing/Colors.h"
 #include "drawing/Fonts.h"
 #include "platform/Controls.h"
+#include "platform/FirstShow.h"
 #include "platform/PlainToolTip.h"
 #include "platform/Platform.h"
 #include "platform/WindowFrame.h"
@@ -23,7 +24,6 @@ QComboBox *NewScaleList(QWidget *parent)
 {
     auto *list = new QComboBox(parent);
     list->setGeometry(8, 9, 113, 24);
-    list->setFont(PixelFont(kSansSerif, 13, true));
     list->setEditable(false);
     for (const std::string_view name : kScaleNames)
         list->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
@@ -40,7 +40,13 @@ Panel *NewScalePanel(QWidget *parent, int top)
 
 TGradusF::TGradusF() : SubWindow("Расчет температур", {242, 226}, Qt::WindowTitleHint)
 {
-    setFont(PixelFont(kSansSerif, 11, false));
+    // The fields measure their fonts as soon as they have them; loaded
+    // before the main window shows, those would hold it up.
+    OnFirstShow(this, [this] {
+        setFont(PixelFont(kSansSerif, 11, false));
+        for (QWidget *field : std::initializer_list<QWidget *>{ComboBox1, Edit1, ComboBox2})
+            field->setFont(PixelFont(kSansSerif, 13, true));
+    });
     const QFont labelFont = PixelFont(kSansSerif, 11, true);
 
     Label1 = NewLabel(this, "Первая система температур", {10, 11, 222, 13}, labelFont, Qt::black,
@@ -49,7 +55,6 @@ TGradusF::TGradusF() : SubWindow("Расчет температур", {242, 226}
     ComboBox1 = NewScaleList(Panel1);
     Edit1 = new QLineEdit(Panel1);
     Edit1->setGeometry(128, 8, 89, 24);
-    Edit1->setFont(PixelFont(kSansSerif, 13, true));
     QPalette editPalette = Edit1->palette();
     editPalette.setColor(QPalette::Text, kNavy);
     Edit1->setPalette(editPalette);

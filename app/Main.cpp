@@ -46,7 +46,8 @@ TMainF::TMainF()
                            | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kApplicationTitle);
-    setWindowIcon(QIcon(kProgramIcon));
+    const QPixmap icon = ResourcePixmap(kProgramIcon);
+    setWindowIcon(icon);
     setFixedSize(705, 435);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -57,7 +58,7 @@ TMainF::TMainF()
                       PixelFont(kArial, 24, true), kNavy, Qt::AlignHCenter | Qt::AlignTop);
     Image1 = new QLabel(this);
     Image1->setGeometry(5, 4, 32, 32);
-    Image1->setPixmap(QPixmap(kProgramIcon));
+    Image1->setPixmap(icon);
     Image1->setAccessibleName(QStringLiteral("Значок программы"));
 
     StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);

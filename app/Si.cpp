@@ -5,6 +5,7 @@
 #include "drawing/Colors.h"
 #include "drawing/Fonts.h"
 #include "platform/Controls.h"
+#include "platform/FirstShow.h"
 #include "platform/StringGrid.h"
 #include "tables/ColumnWidths.h"
 #include "tables/TableRules.h"
@@ -29,7 +30,9 @@ TSiF::TSiF()
                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                     | Qt::WindowCloseButtonHint)
 {
-    setFont(PixelFont(kSansSerif, 11, false));
+    // Loaded before the main window shows, the font its grid measures would
+    // hold that up.
+    OnFirstShow(this, [this] { setFont(PixelFont(kSansSerif, 11, false)); });
     Label1 = NewLabel(this, "Система СИ", {8, 4, 521, 23}, PixelFont(kSansSerif, 19, true), kNavy,
                       Qt::AlignHCenter | Qt::AlignTop);
     StringGrid1 = new StringGrid(this, {0, 32, 536, 278}, kColumns, kRows);

@@ -15,7 +15,7 @@ int VelmoraRunWindows(int *argc, char **argv)
     QGuiApplication::setDesktopFileName("velmora");
     // Closing a sub-window while the main window is hidden must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    velmora::QtPlatform desktop(kApplicationTitle, QIcon(kProgramIcon));
+    velmora::QtPlatform desktop(kApplicationTitle, ResourcePixmap(kProgramIcon));
     velmora::SetPlatform(&desktop);
     try {
         StartUp();

@@ -158,6 +158,10 @@ class HeadingRow : public QHeaderView
 public:
     explicit HeadingRow(StringGrid *grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) {}
 
+    // The row's height is fixed; the view would measure every heading in the
+    // style's font at each change of a heading or a column only to learn it.
+    QSize sizeHint() const override { return {length(), StringGrid::kDefaultRowHeight}; }
+
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
@@ -196,10 +200,11 @@ StringGrid::StringGrid(QWidget *parent, const QRect &geometry, int colCount, int
 {
     setGeometry(geometry);
     setHorizontalHeader(new HeadingRow(this));
+    // Hidden before it has rows: the view measures a shown header's every row.
+    verticalHeader()->hide();
     setModel(m_model);
     setItemDelegate(new CellDelegate(this));
 
-    verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -91,6 +91,8 @@ void TestAboutWindow::layout()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
 
+    // The picture is read, and the contact lines fitted, as the window opens.
+    AboutF->show();
     const std::map<QString, QWidget *> components{
         {"Image1", AboutF->Image1}, {"Label1", AboutF->Label1}, {"Label3", AboutF->Label3},
         {"Label4", AboutF->Label4}, {"Label5", AboutF->Label5}, {"Label6", AboutF->Label6},

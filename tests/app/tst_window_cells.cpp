@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "app/Si.h"
 #include "platform/StringGrid.h"
+#include "drawing/Fonts.h"
 #include "tests/support/app/ProgramFixture.h"
 
 #include <QPaintDevice>
@@ -165,7 +166,7 @@ void WindowCellsTest::drawCell()
     PaintThroughWindow(recorder, si, col, row);
     QCOMPARE(recorder.Text(), text);
     for (const DrawnText &piece : recorder.drawn) {
-        QCOMPARE(piece.font.family(), family);
+        QCOMPARE(piece.font.families(), FontFamilies(family));
         QCOMPARE(piece.font.bold(), bold);
     }
 }

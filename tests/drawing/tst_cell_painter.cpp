@@ -1,4 +1,5 @@
 #include "drawing/CellPainter.h"
+#include "drawing/Fonts.h"
 #include "drawing/TextLines.h"
 
 #include <QFontMetrics>
@@ -243,7 +244,7 @@ void CellPainterTest::layOutCell()
         QCOMPARE(picture.symbols.size(), size_t(1));
         const SymbolPiece &piece = picture.symbols.front();
         QCOMPARE(piece.text, shown);
-        QCOMPARE(piece.font.family(), family);
+        QCOMPARE(piece.font.families(), FontFamilies(family));
         QCOMPARE(piece.font.pixelSize(), pixelSize);
         QCOMPARE(piece.font.bold(), bold);
         QCOMPARE(alignment, Qt::AlignHCenter);
@@ -256,7 +257,7 @@ void CellPainterTest::layOutCell()
     QCOMPARE(picture.lines.size(), size_t(1));
     const TextLine &line = picture.lines.front();
     QCOMPARE(line.text, shown);
-    QCOMPARE(line.font.family(), family);
+    QCOMPARE(line.font.families(), FontFamilies(family));
     QCOMPARE(line.font.pixelSize(), pixelSize);
     QCOMPARE(line.font.bold(), bold);
     QCOMPARE(line.alignment, alignment);

@@ -1,3 +1,4 @@
+#include "drawing/Fonts.h"
 #include "drawing/SymbolCellText.h"
 #include "tests/support/tables/TableFixtures.h"
 
@@ -186,7 +187,7 @@ void SymbolCellTextTest::layOut()
     std::map<int, std::vector<SymbolPiece>> lines;
     int lastLine = 0;
     for (const SymbolPiece &piece : pieces) {
-        QCOMPARE(piece.font.family(), QString("Chemical_set"));
+        QCOMPARE(piece.font.families(), FontFamilies("Chemical_set"));
         QVERIFY(!piece.font.bold());
         QCOMPARE(piece.font.pixelSize(), piece.position == SymbolRun::Normal ? 13 : 9);
         // Superscripts a third of the ascent above the line's baseline,
