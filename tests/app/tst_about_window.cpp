@@ -31,13 +31,10 @@ private slots:
     void linkOpensWhatTheLabelShows();
     void otherClicksOpenNothing_data();
     void otherClicksOpenNothing();
-    void everyClosePathBringsTheMainWindowBack_data();
-    void everyClosePathBringsTheMainWindowBack();
 
 private:
-    // Opens AboutF from the main window's button, runs `act` while it is
-    // open and reports whether the main window was hidden meanwhile.
-    bool WhileOpen(const std::function<void()> &act);
+    // Opens AboutF from the main window's button and runs `act` while it is open.
+    void WhileOpen(const std::function<void()> &act);
 
     QTemporaryDir m_dir;
     std::optional<ProgramFixture> m_program;
@@ -55,17 +52,14 @@ void TestAboutWindow::cleanup()
     m_program.reset();
 }
 
-bool TestAboutWindow::WhileOpen(const std::function<void()> &act)
+void TestAboutWindow::WhileOpen(const std::function<void()> &act)
 {
-    bool mainHidden = false;
     WhenShown(AboutF, [&] {
-        mainHidden = !MainF->isVisible();
         act();
         if (AboutF->isVisible())
             AboutF->close();
     });
     QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
-    return mainHidden;
 }
 
 void TestAboutWindow::layout_data()
@@ -177,28 +171,6 @@ void TestAboutWindow::otherClicksOpenNothing()
 
     QVERIFY2(m_program->desktop.openedUrls.isEmpty(), qPrintable(m_program->desktop.openedUrls.join(", ")));
     QVERIFY(m_program->desktop.startedPrograms.isEmpty());
-}
-
-void TestAboutWindow::everyClosePathBringsTheMainWindowBack_data()
-{
-    QTest::addColumn<ClosePath>("closedBy");
-    for (const auto &[name, path] : kClosePaths)
-        QTest::newRow(name) << path;
-}
-
-void TestAboutWindow::everyClosePathBringsTheMainWindowBack()
-{
-    QFETCH(ClosePath, closedBy);
-
-    bool closed = false;
-    const bool mainHidden = WhileOpen([&] {
-        CloseBy(closedBy, AboutF, AboutF->SpeedButton1);
-        closed = !AboutF->isVisible();
-    });
-
-    QVERIFY(mainHidden);
-    QVERIFY(closed);
-    QVERIFY(MainF->isVisible());
 }
 
 QTEST_MAIN(TestAboutWindow)

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/StringGrid.h"
 #include "tests/support/app/ProgramFixture.h"
+#include "tests/support/app/WindowTestMain.h"
 #include "tests/support/tables/TableFixtures.h"
 
 #include <QAccessible>
@@ -178,12 +179,6 @@ void TestAccessibleNames::temperatureResultIsItsDescription()
     QCOMPARE(Read(GradusF->Label2, QAccessible::Description), GradusF->Label2->text());
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestAccessibleNames test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_WINDOW_TEST_MAIN(TestAccessibleNames)
 
 #include "tst_accessible_names.moc"

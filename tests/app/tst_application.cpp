@@ -2,6 +2,7 @@
 #include "app/SubWindow.h"
 #include "temperature/DecimalSeparator.h"
 #include "tests/support/app/ProgramFixture.h"
+#include "tests/support/app/WindowTestMain.h"
 #include "tests/support/platform/ModalHelpers.h"
 
 #include <QTemporaryDir>
@@ -109,12 +110,6 @@ void TestApplication::subWindowHidesAndShowsItsOwner()
     QVERIFY(owner.isVisible());
 }
 
-int main(int argc, char *argv[])
-{
-    VelmoraApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestApplication test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_WINDOW_TEST_MAIN(TestApplication)
 
 #include "tst_application.moc"

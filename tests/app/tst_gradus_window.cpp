@@ -6,6 +6,7 @@
 #include "tables/SystemDecimalSeparator.h"
 #include "temperature/DecimalSeparator.h"
 #include "tests/support/app/ProgramFixture.h"
+#include "tests/support/app/WindowTestMain.h"
 #include "tests/support/platform/HostileText.h"
 #include "tests/support/platform/ModalHelpers.h"
 #include "tests/support/tables/TableFixtures.h"
@@ -277,12 +278,6 @@ void TestGradusWindow::typedMarkupStaysPlain()
     QVERIFY(m_hostile.FifoUnread());
 }
 
-int main(int argc, char *argv[])
-{
-    VelmoraApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestGradusWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_WINDOW_TEST_MAIN(TestGradusWindow)
 
 #include "tst_gradus_window.moc"

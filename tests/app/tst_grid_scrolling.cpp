@@ -3,6 +3,7 @@
 #include "app/Si.h"
 #include "platform/StringGrid.h"
 #include "tests/support/app/ProgramFixture.h"
+#include "tests/support/app/WindowTestMain.h"
 #include "tests/support/tables/TableFixtures.h"
 
 #include <QHeaderView>
@@ -96,12 +97,6 @@ void GridScrollingTest::wholeRows()
     QCOMPARE(grid->rowViewportPosition(grid->rowAt(0)), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    VelmoraApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    GridScrollingTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_WINDOW_TEST_MAIN(GridScrollingTest)
 
 #include "tst_grid_scrolling.moc"

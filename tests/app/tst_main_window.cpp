@@ -9,6 +9,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/StringGrid.h"
 #include "tests/support/app/ProgramFixture.h"
+#include "tests/support/app/WindowTestMain.h"
 #include "tests/support/platform/ModalHelpers.h"
 #include "tests/support/tables/TableFixtures.h"
 
@@ -24,6 +25,8 @@
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <functional>
+#include <map>
 #include <optional>
 
 using namespace velmora;
@@ -281,6 +284,8 @@ void TestMainWindow::shorterTableShowsExactlyItsEntries()
             QCOMPARE(MainF->StringGrid1->Cell(col, row), QString());
 }
 
+// Every sub-window by every way to close it: the main window hides while it
+// is open and comes back with the table read again.
 void TestMainWindow::reloadsAfterEverySubWindow_data()
 {
     QTest::addColumn<QString>("window");
@@ -295,31 +300,46 @@ void TestMainWindow::reloadsAfterEverySubWindow()
 {
     QFETCH(QString, window);
     QFETCH(ClosePath, closedBy);
-    struct SubWindowButtons
+    struct SubWindow
     {
         QDialog *dialog;
         QToolButton *opener;
         QToolButton *closer;
+        // what the window shows once open, where it reads a file of its own
+        std::function<bool()> loaded;
     };
-    const std::map<QString, SubWindowButtons> windows{
-        {"SiF", {SiF, MainF->SpeedButton6, SiF->SpeedButton1}},
-        {"GradusF", {GradusF, MainF->SpeedButton7, GradusF->SpeedButton1}},
-        {"AboutF", {AboutF, MainF->SpeedButton2, AboutF->SpeedButton1}}};
-    const auto [dialog, opener, closer] = windows.at(window);
+    const std::map<QString, SubWindow> windows{
+        {"SiF",
+         {SiF, MainF->SpeedButton6, SiF->SpeedButton1,
+          [] { return SiF->StringGrid1->Cell(0, 1) == "a\n"; }}},
+        {"GradusF", {GradusF, MainF->SpeedButton7, GradusF->SpeedButton1, {}}},
+        {"AboutF", {AboutF, MainF->SpeedButton2, AboutF->SpeedButton1, {}}}};
+    const SubWindow &sub = windows.at(window);
 
     MainF->show();
+    QCOMPARE(MainF->EntryCount, 3);
     QCOMPARE(MainF->Label3->text(), QString("3"));
     bool mainHiddenWhileOpen = false;
-    WhenShown(dialog, [&, dialog = dialog, closer = closer] {
+    bool loaded = false;
+    bool closedAtOnce = false;
+    WhenShown(sub.dialog, [&] {
         mainHiddenWhileOpen = !MainF->isVisible();
+        loaded = !sub.loaded || sub.loaded();
         WriteFile(TablePath(), Entries(4));
-        CloseBy(closedBy, dialog, closer);
+        CloseBy(closedBy, sub.dialog, sub.closer);
+        closedAtOnce = !sub.dialog->isVisible();
+        // a close path that failed must not leave the test waiting
+        if (sub.dialog->isVisible())
+            sub.dialog->close();
     });
-    QTest::mouseClick(opener, Qt::LeftButton);
+    QTest::mouseClick(sub.opener, Qt::LeftButton);
 
     QVERIFY(mainHiddenWhileOpen);
-    QVERIFY(!dialog->isVisible());
+    QVERIFY(loaded);
+    QVERIFY(closedAtOnce);
+    QVERIFY(!sub.dialog->isVisible());
     QVERIFY(MainF->isVisible());
+    QCOMPARE(MainF->EntryCount, 4);
     QCOMPARE(MainF->Label3->text(), QString("4"));
     QCOMPARE(MainF->StringGrid1->Cell(0, 4), QString("entry 4 col 0\n"));
 }
@@ -734,12 +754,6 @@ void TestMainWindow::readsTablesBesideTheExecutable()
     QCOMPARE(nextRow, 3);
 }
 
-int main(int argc, char *argv[])
-{
-    VelmoraApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_WINDOW_TEST_MAIN(TestMainWindow)
 
 #include "tst_main_window.moc"

@@ -5,6 +5,7 @@
 #include "platform/StringGrid.h"
 #include "platform/TypeAhead.h"
 #include "tests/support/app/ProgramFixture.h"
+#include "tests/support/app/WindowTestMain.h"
 #include "tests/support/platform/ModalHelpers.h"
 #include "tests/support/tables/TableFixtures.h"
 
@@ -52,8 +53,6 @@ private slots:
     void nineteenthEntryIsNotShown();
     void missingTableLeavesTheGrid();
     void escClearsASearchBeforeItCloses();
-    void mainWindowHiddenWhileOpen_data();
-    void mainWindowHiddenWhileOpen();
 
 private:
     QString SiPath() const { return m_dir.filePath("si.txt"); }
@@ -177,41 +176,6 @@ void SiWindowTest::escClearsASearchBeforeItCloses()
     QVERIFY(MainF->isVisible());
 }
 
-void SiWindowTest::mainWindowHiddenWhileOpen_data()
-{
-    QTest::addColumn<ClosePath>("closedBy");
-    for (const auto &[name, path] : kClosePaths)
-        QTest::newRow(name) << path;
-}
-
-void SiWindowTest::mainWindowHiddenWhileOpen()
-{
-    QFETCH(ClosePath, closedBy);
-
-    QCOMPARE(MainF->EntryCount, 3);
-    bool mainHidden = false;
-    bool siLoaded = false;
-    WhenShown(SiF, [&] {
-        mainHidden = !MainF->isVisible();
-        siLoaded = SiF->StringGrid1->Cell(0, 1) == "Длина\n";
-        WriteTable(MainPath(), Constants(5));
-        CloseBy(closedBy, SiF, SiF->SpeedButton1);
-    });
-    QTest::mouseClick(MainF->SpeedButton6, Qt::LeftButton);
-
-    QVERIFY(mainHidden);
-    QVERIFY(siLoaded);
-    QVERIFY(!SiF->isVisible());
-    QVERIFY(MainF->isVisible());
-    QCOMPARE(MainF->EntryCount, 5);
-}
-
-int main(int argc, char *argv[])
-{
-    VelmoraApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    SiWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_WINDOW_TEST_MAIN(SiWindowTest)
 
 #include "tst_si_window.moc"

@@ -12,6 +12,7 @@
 #include "drawing/Fonts.h"
 #include "platform/Controls.h"
 #include "tests/support/app/ProgramFixture.h"
+#include "tests/support/app/WindowTestMain.h"
 #include "tests/support/platform/ModalHelpers.h"
 #include "tests/support/tables/TableFixtures.h"
 
@@ -325,12 +326,6 @@ void TestWindowsX11::minimisedSubWindowComesBack()
     QVERIFY(back);
 }
 
-int main(int argc, char *argv[])
-{
-    VelmoraApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestWindowsX11 test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_WINDOW_TEST_MAIN(TestWindowsX11)
 
 #include "tst_windows_x11.moc"

@@ -1,12 +1,7 @@
-#include "app/About.h"
-#include "app/Application.h"
-#include "app/Main.h"
-#include "platform/Controls.h"
 #include "platform/HelpTables.h"
 #include "platform/HelpViewer.h"
-#include "platform/QtPlatform.h"
-#include "tests/support/app/ProgramFixture.h"
-#include "tests/support/platform/ModalHelpers.h"
+#include "tests/support/platform/FakePlatform.h"
+#include "tests/support/platform/HelpPages.h"
 #include "tests/support/tables/TableFixtures.h"
 
 #include <QBuffer>
@@ -30,40 +25,6 @@ using namespace velmora;
 namespace {
 
 const QString kWindowsPath = "C:\\WORK\\Velmora\\Velmora.hlp";
-
-// Topics far enough apart that showing one scrolls the others out of view.
-QByteArray HelpPage(const QList<int> &topics)
-{
-    QByteArray page = "<html><head><meta charset=\"utf-8\"></head><body>";
-    for (int topic : topics) {
-        page += "<h2><a name=\"" + QByteArray::number(topic) + "\">Раздел "
-                + QByteArray::number(topic) + "</a></h2>";
-        if (topic == 10)
-            page += "<p><a href=\"#30\">к разделу 30</a> "
-                    "<a href=\"https://velmora.example.org/\">домашняя страница</a></p>";
-        for (int line = 0; line < 80; ++line)
-            page += "<p>текст раздела " + QByteArray::number(topic) + "</p>";
-    }
-    return page + "</body></html>";
-}
-
-// The first line of text at the top of the viewer's visible area.
-QString TopText(const HelpViewer *viewer)
-{
-    return viewer->Browser()->cursorForPosition(QPoint(20, 12)).block().text();
-}
-
-// Clicks through the window system, as a user would, so a window blocked
-// by a modal one would not take the click.
-void ClickText(QTextBrowser *browser, const QString &text)
-{
-    QTextCursor cursor = browser->document()->find(text);
-    QVERIFY2(!cursor.isNull(), qPrintable(text));
-    cursor.setPosition(cursor.selectionStart() + 2);
-    const QPoint inside = browser->cursorRect(cursor).center();
-    const QPoint inWindow = browser->viewport()->mapTo(browser->window(), inside);
-    QTest::mouseClick(browser->window()->windowHandle(), Qt::LeftButton, {}, inWindow);
-}
 
 // The text the tooltip shows, read as its label reads it: as rich text when
 // it looks like markup.
@@ -112,12 +73,10 @@ private slots:
     void findsTheFile();
     void showsTheTopicFromTheFileBesideTheProgram_data();
     void showsTheTopicFromTheFileBesideTheProgram();
-    void helpButtonUsesTheProgramFolder();
     void laterRequestsReuseTheWindow();
     void missingFileIsExplainedInTheViewer();
     void linksInsideTheViewer_data();
     void linksInsideTheViewer();
-    void staysUsableBesideASubWindow();
     void closesWhenTheProgramEnds();
     void shippedHelpFile();
     void currentDirectoryPlaysNoPart();
@@ -246,26 +205,6 @@ void TestHelpViewer::showsTheTopicFromTheFileBesideTheProgram()
     QVERIFY(m_desktop->messages.isEmpty() && m_desktop->errors.isEmpty());
 }
 
-void TestHelpViewer::helpButtonUsesTheProgramFolder()
-{
-    m_desktop.reset();
-    QtPlatform desktop("Velmora 2.1", QIcon());
-    SetPlatform(&desktop);
-    const QString besideProgram = QCoreApplication::applicationDirPath() + "/Velmora.hlp";
-    WriteFile(besideProgram, HelpPage({20, 10}));
-    Application.HelpFile = kWindowsPath;
-
-    Application.HelpContext(10);
-
-    SetPlatform(nullptr);
-    QFile::remove(besideProgram);
-    HelpViewer *viewer = HelpViewer::Instance();
-    QVERIFY(viewer && viewer->isVisible());
-    QCOMPARE(viewer->ShownFile(), besideProgram);
-    QCOMPARE(TopText(viewer), QString("Раздел 10"));
-    QCOMPARE(viewer->windowTitle(), QString("Velmora 2.1 - Помощь"));
-}
-
 void TestHelpViewer::laterRequestsReuseTheWindow()
 {
     HelpViewer *first = ShowTopic(10);
@@ -328,25 +267,6 @@ void TestHelpViewer::linksInsideTheViewer()
     QCOMPARE(TopText(viewer), top);
     QCOMPARE(m_opened, opened);
     QCOMPARE(viewer->ShownFile(), Beside());
-}
-
-void TestHelpViewer::staysUsableBesideASubWindow()
-{
-    m_desktop.reset();
-    const ProgramFixture program(m_dir.path());
-    MainF->show();
-    HelpViewer *viewer = ShowTopic(10);
-    QString topWhileOpen;
-    WhenShown(AboutF, [&] {
-        ClickText(viewer->Browser(), "к разделу 30");
-        topWhileOpen = TopText(viewer);
-        AboutF->close();
-    });
-    QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
-
-    QCOMPARE(topWhileOpen, QString("Раздел 30"));
-    QVERIFY(viewer->isVisible());
-    QVERIFY(MainF->isVisible());
 }
 
 void TestHelpViewer::closesWhenTheProgramEnds()
