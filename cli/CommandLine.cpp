@@ -34,18 +34,75 @@ struct ModeOption
 
 constexpr ModeOption kModeOptions[] = {
     {"--find", Mode::Find}, {"--list", Mode::List}, {"--si", Mode::Si},
-    {"--convert", Mode::Convert}, {"--help", Mode::Help}, {"--version", Mode::Version},
+    {"--convert", Mode::Convert}, {"--help", Mode::Help}, {"-h", Mode::Help},
+    {"--version", Mode::Version},
 };
 
 const QLatin1String kTsv("--tsv");
 
-Mode ModeOf(const QString &argument)
+// One of our options, and the operand written after its '=', which only
+// --find and --convert take:
+//   "--find=планк" -> Find, "планк"    "--list=все" -> None
+struct ModeArgument
+{
+    Mode mode = Mode::None;
+    std::optional<QString> attached;
+};
+
+ModeArgument ModeOf(const QString &argument)
 {
     for (const auto &[name, mode] : kModeOptions) {
-        if (argument == QLatin1String(name))
-            return mode;
+        const QLatin1String option(name);
+        if (argument == option)
+            return {mode, std::nullopt};
+        const bool takesOperand = mode == Mode::Find || mode == Mode::Convert;
+        if (takesOperand && argument.startsWith(option) && argument.at(option.size()) == u'=')
+            return {mode, argument.mid(option.size() + 1)};
     }
-    return Mode::None;
+    return {};
+}
+
+// The options Qt documents for every application (QGuiApplication,
+// QApplication, X11), which it takes with one dash or two. Only -style,
+// -stylesheet and -qmljsdebugger may have their value after '='.
+enum class QtValue { None, Next, NextOrAttached };
+
+struct QtOption
+{
+    const char *name;
+    QtValue value;
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", QtValue::Next},        {"platformpluginpath", QtValue::Next},
+    {"platformtheme", QtValue::Next},   {"plugin", QtValue::Next},
+    {"qmljsdebugger", QtValue::NextOrAttached},
+    {"qwindowgeometry", QtValue::Next}, {"qwindowicon", QtValue::Next},
+    {"qwindowtitle", QtValue::Next},    {"reverse", QtValue::None},
+    {"session", QtValue::Next},         {"display", QtValue::Next},
+    {"geometry", QtValue::Next},        {"style", QtValue::NextOrAttached},
+    {"stylesheet", QtValue::NextOrAttached}, {"widgetcount", QtValue::None},
+};
+
+// How many arguments from `at` on make one of Qt's options: 0 when none,
+// 2 for an option and the value after it.
+//   {"--platform", "offscreen"} -> 2   {"-style=fusion"} -> 1
+//   {"-platform=offscreen"}     -> 0   {"--bogus"}       -> 0
+qsizetype QtOptionLength(const QStringList &arguments, qsizetype at)
+{
+    const QString &argument = arguments[at];
+    if (!argument.startsWith(u'-'))
+        return 0;
+    const QStringView name = QStringView(argument).mid(argument.startsWith(u"--") ? 2 : 1);
+    for (const auto &[option, value] : kQtOptions) {
+        const QLatin1String qtName(option);
+        if (name == qtName)
+            return value != QtValue::None && at + 1 < arguments.size() ? 2 : 1;
+        if (value == QtValue::NextOrAttached && name.startsWith(qtName)
+            && name.size() > qtName.size() && name[qtName.size()] == u'=')
+            return 1;
+    }
+    return 0;
 }
 
 QString Hint(const QString &problem)
@@ -72,13 +129,26 @@ Request Parse(const QStringList &arguments)
 {
     Request request;
     QString modeOption;
+    // Qt's options are for the windows; beside a command they are a fault.
+    QString qtOption;
     const auto fail = [&request](const QString &problem) {
         if (request.wrong.isEmpty())
             request.wrong = Hint(problem);
     };
+    const auto unknown = [&](const QString &argument) {
+        fail(QStringLiteral("неизвестный параметр ") + Quoted(argument));
+    };
     const auto secondMode = [&](const QString &argument) {
         fail(QStringLiteral("лишний параметр ") + Quoted(argument) + QStringLiteral(" после ")
              + Quoted(modeOption));
+    };
+    // Steps over Qt's option at `i`, and its value; false when there is none.
+    const auto skipQtOption = [&](qsizetype &i) {
+        const qsizetype length = QtOptionLength(arguments, i);
+        if (length > 0 && qtOption.isEmpty())
+            qtOption = arguments[i];
+        i += std::max<qsizetype>(length - 1, 0);
+        return length > 0;
     };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -86,11 +156,14 @@ Request Parse(const QStringList &arguments)
             request.tsv = true;
             continue;
         }
-        const Mode mode = ModeOf(argument);
+        if (skipQtOption(i))
+            continue;
+        const auto [mode, attached] = ModeOf(argument);
         if (mode == Mode::None) {
-            const QString what = argument.startsWith(u'-') ? QStringLiteral("неизвестный параметр ")
-                                                           : QStringLiteral("лишний аргумент ");
-            fail(what + Quoted(argument));
+            if (argument.startsWith(u'-'))
+                unknown(argument);
+            else
+                fail(QStringLiteral("лишний аргумент ") + Quoted(argument));
             continue;
         }
         if (request.mode != Mode::None) {
@@ -98,27 +171,39 @@ Request Parse(const QStringList &arguments)
             continue;
         }
         request.mode = mode;
-        modeOption = argument;
+        modeOption = argument.section(u'=', 0, 0);
         if (mode == Mode::Find) {
+            if (attached)
+                request.operands << *attached;
             // The rest are words; "--tsv" there is still taken, as users
             // add it last.
             for (++i; i < arguments.size(); ++i) {
-                if (arguments[i] == kTsv)
+                const QString &word = arguments[i];
+                if (word == kTsv)
                     request.tsv = true;
-                else if (ModeOf(arguments[i]) != Mode::None)
-                    secondMode(arguments[i]);
+                else if (skipQtOption(i))
+                    continue;
+                else if (ModeOf(word).mode != Mode::None)
+                    secondMode(word);
+                else if (word.startsWith(u'-'))
+                    unknown(word);
                 else
-                    request.operands << arguments[i];
+                    request.operands << word;
             }
         } else if (mode == Mode::Convert) {
             // Taken as they are, so that "-40" is a value and not an option.
-            const qsizetype count = std::min<qsizetype>(3, arguments.size() - 1 - i);
-            request.operands = arguments.mid(i + 1, count);
+            const qsizetype wanted = attached ? 2 : 3;
+            const qsizetype count = std::min<qsizetype>(wanted, arguments.size() - 1 - i);
+            if (attached)
+                request.operands << *attached;
+            request.operands += arguments.mid(i + 1, count);
             i += count;
-            if (count < 3)
+            if (count < wanted)
                 fail(QStringLiteral("«--convert» ждёт величину и две шкалы"));
         }
     }
+    if (!qtOption.isEmpty())
+        fail(Quoted(qtOption) + QStringLiteral(" — параметр Qt, он только для окон"));
     const bool table = request.mode == Mode::Find || request.mode == Mode::List
                        || request.mode == Mode::Si;
     if (request.tsv && !table)
@@ -140,19 +225,25 @@ QString HelpText()
         "  velmora --tsv --find|--list|--si   то же через табуляцию; у констант\n"
         "                                     последний столбец — значение числом\n"
         "  velmora --convert ВЕЛИЧИНА ИЗ В    перевести температуру из шкалы в шкалу:\n"
-        "                                     Цельсий (C), Кельвин (K), Фарингейт (F),\n"
-        "                                     Реомюр (Re)\n"
-        "  velmora --help                     эта справка\n"
+        "                                     Цельсий (C), Кельвин (K), Фаренгейт (F),\n"
+        "                                     Реомюр (Re); также «Фарингейт», как\n"
+        "                                     в окне, и «Цельсия», «Кельвина»,\n"
+        "                                     «Фаренгейта», «Фарингейта», «Реомюра»\n"
+        "  velmora -h, --help                 эта справка\n"
         "  velmora --version                  версия программы\n"
         "\n"
-        "Десятичный разделитель чисел — из региональных настроек (LC_ALL, LC_NUMERIC,\n"
-        "LANG). Таблицы читаются из папки программы.\n"
+        "Можно писать и --find=СЛОВА, --convert=ВЕЛИЧИНА. Величина пишется с точкой\n"
+        "или с запятой; результат и числа --tsv — с десятичным разделителем\n"
+        "из региональных настроек (LC_ALL, LC_NUMERIC, LANG). Таблицы читаются\n"
+        "из папки программы. Параметры Qt (-platform, -display и другие) — только\n"
+        "для окон.\n"
         "\n"
         "Примеры:\n"
         "  velmora --find планк\n"
-        "  velmora --find m_e\n"
+        "  velmora --find=m_e\n"
         "  velmora --tsv --list > константы.tsv\n"
         "  velmora --convert 36.6 Цельсий Кельвин\n"
+        "  velmora --convert=36,6 Цельсия Фаренгейт\n"
         "  velmora --convert -40 C F\n"
         "\n"
         "Код выхода: 0 — готово, 1 — ничего не найдено, 2 — ошибка в параметрах\n"
@@ -267,7 +358,8 @@ CommandOutput PrintEntries(const Request &request, const QString &folder)
     });
     if (!wrong.isEmpty())
         return {3, {}, wrong + u'\n'};
-    output.status = request.mode == Mode::Find && !found ? 1 : 0;
+    if (request.mode == Mode::Find && !found)
+        return {1, {}, QStringLiteral("Ничего не найдено.\n")};
     return output;
 }
 
@@ -283,8 +375,9 @@ CommandOutput PrintSi(const Request &request, const QString &folder)
     return output;
 }
 
-// The window's scale names, and the short and English ones, in any case.
-// Never "R", which many read as Rankine.
+// The window's scale names, "Фаренгейт" as it is spelt, the genitives
+// ("из Цельсия"), and the short and English names, in any case. Never "R",
+// which many read as Rankine.
 std::optional<Scale> ScaleNamed(const QString &text)
 {
     const QString name = text.normalized(QString::NormalizationForm_C);
@@ -295,13 +388,14 @@ std::optional<Scale> ScaleNamed(const QString &text)
         if (is(QString::fromUtf8(kScaleNames[i].data(), qsizetype(kScaleNames[i].size()))))
             return Scale(i);
     }
-    if (is(u"C") || is(u"Celsius"))
+    if (is(u"C") || is(u"Celsius") || is(u"Цельсия"))
         return Scale::Celsius;
-    if (is(u"K") || is(u"Kelvin"))
+    if (is(u"K") || is(u"Kelvin") || is(u"Кельвина"))
         return Scale::Kelvin;
-    if (is(u"F") || is(u"Fahrenheit"))
+    if (is(u"F") || is(u"Fahrenheit") || is(u"Фаренгейт") || is(u"Фаренгейта")
+        || is(u"Фарингейта"))
         return Scale::Fahrenheit;
-    if (is(u"Re") || is(u"Reaumur") || is(u"Réaumur"))
+    if (is(u"Re") || is(u"Reaumur") || is(u"Réaumur") || is(u"Реомюра"))
         return Scale::Reaumur;
     return std::nullopt;
 }
@@ -311,18 +405,31 @@ std::string ScaleName(Scale scale)
     return std::string(kScaleNames[size_t(scale)]);
 }
 
+// The value with its one decimal mark, '.' or ',', made DecimalSeparator(),
+// as a keyboard of either kind types it; a text with two marks, or both,
+// goes on as typed, to be refused as no number.
+//   with ',': "36.6" -> "36,6"   "36,6" -> "36,6"   "1.000,5" -> "1.000,5"
+QString WithDecimalSeparator(QString value)
+{
+    if (value.count(u'.') + value.count(u',') == 1) {
+        const QChar separator = QChar::fromLatin1(DecimalSeparator());
+        value.replace(u'.', separator).replace(u',', separator);
+    }
+    return value;
+}
+
 // As the temperature window's "КОНВЕРТАЦИЯ": the result, or the text of its
 // message or error box.
 CommandOutput Convert(const QStringList &operands)
 {
-    const QString &input = operands[0];
+    const QString input = WithDecimalSeparator(operands[0]);
     std::optional<Scale> scales[2];
     for (int i = 0; i < 2; ++i) {
         scales[i] = ScaleNamed(operands[i + 1]);
         if (!scales[i])
             return {2, {},
                     QStringLiteral("velmora: неизвестная шкала ") + Quoted(operands[i + 1])
-                        + QStringLiteral("; шкалы: Цельсий (C), Кельвин (K), Фарингейт (F), "
+                        + QStringLiteral("; шкалы: Цельсий (C), Кельвин (K), Фаренгейт (F), "
                                          "Реомюр (Re)\n")};
     }
     const ScaleConversion answer =
@@ -355,9 +462,14 @@ QString ProgramFolder()
 
 bool SelectsCommandLine(const QStringList &arguments)
 {
-    return std::any_of(arguments.cbegin(), arguments.cend(), [](const QString &argument) {
-        return argument == kTsv || ModeOf(argument) != Mode::None;
-    });
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (const qsizetype length = QtOptionLength(arguments, i))
+            i += length - 1;
+        // ours, or one to give a hint for
+        else if (arguments[i].startsWith(u'-'))
+            return true;
+    }
+    return false;
 }
 
 CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolder)

@@ -12,12 +12,16 @@ namespace velmora {
 // object.
 
 // Whether the arguments (the program's name left out) are for the command
-// line: one of them is --find, --list, --si, --tsv, --convert, --help or
-// --version. Otherwise all of them go to Qt, as they always did.
-//   {"--find", "планк"}              -> true
-//   {"-platform", "offscreen"}       -> false
+// line: one of them starts with '-' and is not an option Qt documents for
+// every application (-platform, --platform, -display, …, with its value).
+// Those are ours (--find, -h, …) or get a hint; the rest go to Qt, which
+// opens the windows.
+//   {"--find=планк"}                 -> true
+//   {"--bogus"}                      -> true
+//   {"--platform", "offscreen"}      -> false
 //   {"-display", ":1", "--list"}     -> true
-//   {"--finder"}                     -> false
+//   {"-qwindowtitle", "--list"}      -> false   (a value of Qt's)
+//   {"velmora.txt"}                  -> false
 bool SelectsCommandLine(const QStringList &arguments);
 
 struct CommandOutput

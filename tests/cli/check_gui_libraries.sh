@@ -34,6 +34,10 @@ check_mode --tsv --list
 check_mode --tsv --find планк
 check_mode --convert 36,6 Цельсий Кельвин
 check_mode --help
+check_mode -h
+check_mode --find=планк
+check_mode --convert=36,6 Цельсий Кельвин
+check_mode --bogus
 check_mode --version
 
 # The windows: wait until both libraries are in, then end them.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,7 +75,9 @@ QString Hint(const QString &problem)
     return QStringLiteral("velmora: ") + problem + QStringLiteral("; справка: velmora --help\n");
 }
 
-const QString kScaleHint = QStringLiteral("; шкалы: Цельсий (C), Кельвин (K), Фарингейт (F), Реомюр (Re)\n");
+const QString kScaleHint = QStringLiteral("; шкалы: Цельсий (C), Кельвин (K), Фаренгейт (F), Реомюр (Re)\n");
+
+const QString kNothingFound = QStringLiteral("Ничего не найдено.\n");
 
 enum class TableState { Copied, Missing, Folder, TooLarge };
 
@@ -122,7 +125,10 @@ private slots:
     void printsAndExits();
     void printsWholeTables_data();
     void printsWholeTables();
+    void helpNamesEveryOption_data();
     void helpNamesEveryOption();
+    void examplesWorkAsPrinted_data();
+    void examplesWorkAsPrinted();
     void readsEveryRowOfALongTable_data();
     void readsEveryRowOfALongTable();
     void tableNotReadExitsWith3_data();
@@ -136,6 +142,8 @@ private slots:
     void programWritesNoTableControls();
     void windowsThatWillNotLoadExitWith4_data();
     void windowsThatWillNotLoadExitWith4();
+    void qtOptionsReachQt_data();
+    void qtOptionsReachQt();
 
 private:
     QTemporaryDir m_longTable;
@@ -181,13 +189,33 @@ void TestCommandLine::selectsCommandLine_data()
 
     QTest::newRow("no arguments: the windows") << QStringList{} << false;
     QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << false;
+    QTest::newRow("Qt's --platform offscreen") << QStringList{"--platform", "offscreen"} << false;
     QTest::newRow("Qt's -display") << QStringList{"-display", ":1"} << false;
+    QTest::newRow("Qt's --display") << QStringList{"--display", ":1"} << false;
     QTest::newRow("Qt's -session") << QStringList{"-session", "1a2b3c"} << false;
+    QTest::newRow("Qt's flags and values, either spelling")
+        << QStringList{"-reverse", "--widgetcount", "-style=fusion", "--stylesheet", "a.qss",
+                       "-qmljsdebugger=port:1234", "--qwindowgeometry", "100x100+50+50",
+                       "-qwindowicon", "v.png", "--platformtheme", "gtk3", "-plugin", "evdevmouse",
+                       "--platformpluginpath", "/tmp", "-geometry", "100x100"}
+        << false;
+    QTest::newRow("Qt's value that looks like ours") << QStringList{"-qwindowtitle", "--list"} << false;
+    QTest::newRow("Qt's option last, without its value") << QStringList{"-display"} << false;
     QTest::newRow("a file name") << QStringList{"velmora.txt"} << false;
-    QTest::newRow("--find with a tail") << QStringList{"--finder"} << false;
-    QTest::newRow("--find with one dash") << QStringList{"-find", "планк"} << false;
-    QTest::newRow("--FIND in capitals") << QStringList{"--FIND", "планк"} << false;
+    QTest::newRow("unknown --bogus: a hint") << QStringList{"--bogus"} << true;
+    QTest::newRow("unknown --finder: a hint") << QStringList{"--finder"} << true;
+    QTest::newRow("unknown -find: a hint") << QStringList{"-find", "планк"} << true;
+    QTest::newRow("unknown --FIND: a hint") << QStringList{"--FIND", "планк"} << true;
+    QTest::newRow("unknown -platform=offscreen: not Qt's spelling")
+        << QStringList{"-platform=offscreen"} << true;
+    QTest::newRow("unknown after Qt's option and value")
+        << QStringList{"--platform", "offscreen", "--bogus"} << true;
+    QTest::newRow("a value of Qt's is never taken for unknown")
+        << QStringList{"-display", "-1", "velmora.txt"} << false;
     QTest::newRow("--find") << QStringList{"--find", "планк"} << true;
+    QTest::newRow("--find=планк") << QStringList{"--find=планк"} << true;
+    QTest::newRow("--convert=36,6") << QStringList{"--convert=36,6", "Цельсий", "Кельвин"} << true;
+    QTest::newRow("-h") << QStringList{"-h"} << true;
     QTest::newRow("--list") << QStringList{"--list"} << true;
     QTest::newRow("--si") << QStringList{"--si"} << true;
     QTest::newRow("--tsv alone") << QStringList{"--tsv"} << true;
@@ -253,8 +281,16 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("find a dimensionless entry: no space at the end")
         << QStringList{"--find", "m_p/m_e"} << kPoint
         << Lines({"Отношение масс протона и электрона  m_p/m_e = 1836,152673426(32)"}) << "" << 0;
-    QTest::newRow("find nothing: status 1")
-        << QStringList{"--find", "абракадабра"} << kPoint << "" << "" << 1;
+    QTest::newRow("find nothing: status 1, said on stderr")
+        << QStringList{"--find", "абракадабра"} << kPoint << "" << kNothingFound << 1;
+    QTest::newRow("find зззз: nothing found")
+        << QStringList{"--find", "зззз"} << kPoint << "" << kNothingFound << 1;
+    QTest::newRow("find=m_e: the words after '='")
+        << QStringList{"--find=m_e"} << kPoint
+        << Lines({"Масса покоя электрона  m_e = 9,1093837139(28)·10⁻³¹ кг"}) << "" << 0;
+    QTest::newRow("find=масса and a second word")
+        << QStringList{"--find=масса", "протон"} << kPoint
+        << Lines({"Масса покоя протона  m_p = 1,67262192595(52)·10⁻²⁷ кг"}) << "" << 0;
 
     QTest::newRow("tsv find, '.': the value as a number last")
         << QStringList{"--tsv", "--find", "больцман"} << kPoint
@@ -281,9 +317,37 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("convert Celsius to Kelvin, ','")
         << QStringList{"--convert", "36,6", "Цельсий", "Кельвин"} << kComma
         << "309,600006103516\n" << "" << 0;
-    QTest::newRow("convert a comma where the locale has '.'")
+    QTest::newRow("convert 36.6 Цельсий Кельвин, ru_RU.UTF-8: a point read, a comma written")
+        << QStringList{"--convert", "36.6", "Цельсий", "Кельвин"} << kComma
+        << "309,600006103516\n" << "" << 0;
+    QTest::newRow("convert a comma where the locale has '.': a point written")
         << QStringList{"--convert", "36,6", "Цельсий", "Кельвин"} << kPoint
-        << "" << "'36,6' is not a valid floating point value.\n" << 2;
+        << "309.600006103516\n" << "" << 0;
+    QTest::newRow("convert=36,6, ','")
+        << QStringList{"--convert=36,6", "Цельсий", "Кельвин"} << kComma
+        << "309,600006103516\n" << "" << 0;
+    QTest::newRow("convert=-40: a value with a minus after '='")
+        << QStringList{"--convert=-40", "C", "F"} << kPoint << "-40\n" << "" << 0;
+    QTest::newRow("convert two points: no number")
+        << QStringList{"--convert", "1.2.3", "C", "K"} << kPoint
+        << "" << "'1.2.3' is not a valid floating point value.\n" << 2;
+    QTest::newRow("convert two commas, ',': no number")
+        << QStringList{"--convert", "1,2,3", "C", "K"} << kComma
+        << "" << "'1,2,3' is not a valid floating point value.\n" << 2;
+    QTest::newRow("convert a point and a comma, ',': no number")
+        << QStringList{"--convert", "1.000,5", "C", "K"} << kComma
+        << "" << "'1.000,5' is not a valid floating point value.\n" << 2;
+    QTest::newRow("convert a comma and a point, '.': no number")
+        << QStringList{"--convert", "1,000.5", "C", "K"} << kPoint
+        << "" << "'1,000.5' is not a valid floating point value.\n" << 2;
+    QTest::newRow("convert 100 Цельсия Фаренгейт")
+        << QStringList{"--convert", "100", "Цельсия", "Фаренгейт"} << kPoint << "212\n" << "" << 0;
+    QTest::newRow("convert, genitives in any case: ФАРЕНГЕЙТА to кельвина")
+        << QStringList{"--convert", "212", "ФАРЕНГЕЙТА", "кельвина"} << kPoint << "373\n" << "" << 0;
+    QTest::newRow("convert, genitives as the window spells them: Фарингейта to Реомюра")
+        << QStringList{"--convert", "212", "Фарингейта", "Реомюра"} << kPoint << "80\n" << "" << 0;
+    QTest::newRow("convert, Кельвина to Цельсия")
+        << QStringList{"--convert", "0", "Кельвина", "Цельсия"} << kPoint << "-273\n" << "" << 0;
     QTest::newRow("convert -40 Celsius to Fahrenheit: a value with a minus")
         << QStringList{"--convert", "-40", "Цельсий", "Фарингейт"} << kPoint << "-40\n" << "" << 0;
     QTest::newRow("convert, short names in lower case")
@@ -302,8 +366,8 @@ void TestCommandLine::printsAndExits_data()
         << QStringList{"--convert", "100", "c", "RE\u0301AUMUR"} << kPoint << "80\n" << "" << 0;
     QTest::newRow("convert, Reaumur and Реомюр")
         << QStringList{"--convert", "100", "reaumur", "Реомюр"} << kPoint << "100\n" << "" << 0;
-    QTest::newRow("convert between equal scales keeps the value as typed")
-        << QStringList{"--convert", "36,60", "K", "кельвин"} << kPoint << "36,60\n" << "" << 0;
+    QTest::newRow("convert between equal scales keeps the value, with the locale's mark")
+        << QStringList{"--convert", "36,60", "K", "кельвин"} << kPoint << "36.60\n" << "" << 0;
     QTest::newRow("convert an empty value")
         << QStringList{"--convert", "", "C", "K"} << kPoint
         << "" << "Какую величину переводить?\n" << 2;
@@ -319,16 +383,40 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("convert to R: never taken for a scale")
         << QStringList{"--convert", "1", "C", "R"} << kPoint
         << "" << "velmora: неизвестная шкала «R»" + kScaleHint << 2;
+    QTest::newRow("convert to Рёмер: a genitive of no scale")
+        << QStringList{"--convert", "1", "C", "Рёмера"} << kPoint
+        << "" << "velmora: неизвестная шкала «Рёмера»" + kScaleHint << 2;
     QTest::newRow("convert without a second scale")
         << QStringList{"--convert", "1", "C"} << kPoint
         << "" << Hint("«--convert» ждёт величину и две шкалы") << 2;
+    QTest::newRow("convert= without a second scale")
+        << QStringList{"--convert=1", "C"} << kPoint
+        << "" << Hint("«--convert» ждёт величину и две шкалы") << 2;
+    QTest::newRow("convert= with an empty value")
+        << QStringList{"--convert=", "C", "K"} << kPoint
+        << "" << "Какую величину переводить?\n" << 2;
 
     QTest::newRow("version") << QStringList{"--version"} << kPoint << "Velmora 2.1\n" << "" << 0;
     QTest::newRow("unknown option")
         << QStringList{"--list", "--x"} << kPoint << "" << Hint("неизвестный параметр «--x»") << 2;
+    QTest::newRow("--bogus alone: a hint, no window")
+        << QStringList{"--bogus"} << kPoint << "" << Hint("неизвестный параметр «--bogus»") << 2;
+    QTest::newRow("find планк then --bogus: a hint, not a word")
+        << QStringList{"--find", "планк", "--bogus"} << kPoint << ""
+        << Hint("неизвестный параметр «--bogus»") << 2;
+    QTest::newRow("unknown option before ours")
+        << QStringList{"-x", "--list"} << kPoint << "" << Hint("неизвестный параметр «-x»") << 2;
+    QTest::newRow("unknown after Qt's option")
+        << QStringList{"--platform", "offscreen", "--bogus"} << kPoint << ""
+        << Hint("неизвестный параметр «--bogus»") << 2;
+    QTest::newRow("list= takes no operand")
+        << QStringList{"--list=все"} << kPoint << "" << Hint("неизвестный параметр «--list=все»") << 2;
     QTest::newRow("a Qt option with ours")
         << QStringList{"-platform", "offscreen", "--version"} << kPoint
-        << "" << Hint("неизвестный параметр «-platform»") << 2;
+        << "" << Hint("«-platform» — параметр Qt, он только для окон") << 2;
+    QTest::newRow("a Qt option among the words of find, its value not a word")
+        << QStringList{"--find", "планк", "--display", ":1"} << kPoint
+        << "" << Hint("«--display» — параметр Qt, он только для окон") << 2;
     QTest::newRow("an argument too many")
         << QStringList{"--list", "все"} << kPoint << "" << Hint("лишний аргумент «все»") << 2;
     QTest::newRow("find without words")
@@ -342,6 +430,11 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("a command among the words of find")
         << QStringList{"--find", "планк", "--help"} << kPoint << ""
         << Hint("лишний параметр «--help» после «--find»") << 2;
+    QTest::newRow("-h among the words of find=")
+        << QStringList{"--find=планк", "-h"} << kPoint << ""
+        << Hint("лишний параметр «-h» после «--find»") << 2;
+    QTest::newRow("find= without words")
+        << QStringList{"--find="} << kPoint << "" << Hint("«--find» ждёт слова для поиска") << 2;
     QTest::newRow("tsv alone")
         << QStringList{"--tsv"} << kPoint << ""
         << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
@@ -419,14 +512,73 @@ void TestCommandLine::printsWholeTables()
     }
 }
 
+void TestCommandLine::helpNamesEveryOption_data()
+{
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("-h, with no display") << "-h";
+}
+
 void TestCommandLine::helpNamesEveryOption()
 {
-    const Outcome outcome = Run(kProgram, {"--help"}, kPoint);
+    QFETCH(QString, option);
+
+    const Outcome outcome = Run(kProgram, {option}, kPoint);
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.status, 0);
     QVERIFY(outcome.out.startsWith(QStringLiteral("Использование:\n")));
-    for (const char *option : {"--find", "--list", "--si", "--tsv", "--convert", "--help", "--version"})
-        QVERIFY2(outcome.out.contains(QLatin1String(option)), option);
+    for (const char *named : {"--find", "--list", "--si", "--tsv", "--convert", "-h,", "--help",
+                              "--version", "--find=", "--convert=", "Фаренгейт", "Цельсия",
+                              "Кельвина", "Фаренгейта", "Фарингейта", "Реомюра"})
+        QVERIFY2(outcome.out.contains(QString::fromUtf8(named)), named);
+}
+
+// The examples of --help and of help topic 110 ("Работа из терминала"), run
+// as printed, in either locale: a number typed with '.' or ',' reads in both.
+void TestCommandLine::examplesWorkAsPrinted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+
+    QStringList examples;
+    const QString help = Run(kProgram, {"--help"}, kPoint).out;
+    const QString printed = help.section(QStringLiteral("Примеры:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts))
+        examples << line.trimmed();
+    QCOMPARE(examples.size(), 6);
+
+    QFile topics(kProgramFolder + QStringLiteral("/Velmora.hlp"));
+    QVERIFY(topics.open(QIODevice::ReadOnly));
+    const QString topic = QString::fromUtf8(topics.readAll())
+                              .section(QStringLiteral("<a name=\"110\">"), 1)
+                              .section(QStringLiteral("<h2>"), 0, 0);
+    const QRegularExpression code(QStringLiteral("<code>(velmora [^<]*)</code>"));
+    qsizetype inTopic = 0;
+    for (const QRegularExpressionMatch &match : code.globalMatch(topic)) {
+        examples << match.captured(1);
+        ++inTopic;
+    }
+    QVERIFY(inTopic >= 4);
+
+    for (const QString &example : examples) {
+        // the shell's redirection is no argument
+        QStringList arguments = example.section(QStringLiteral(" >"), 0, 0).split(u' ');
+        arguments.removeFirst();
+        for (const QString &locale : {kPoint, kComma})
+            QTest::addRow("%s, %s", qPrintable(example), qPrintable(locale)) << arguments << locale;
+    }
+}
+
+void TestCommandLine::examplesWorkAsPrinted()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+
+    const Outcome outcome = Run(kProgram, arguments, locale);
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.status, 0);
+    QVERIFY(!outcome.out.isEmpty());
 }
 
 void TestCommandLine::readsEveryRowOfALongTable_data()
@@ -456,7 +608,7 @@ void TestCommandLine::readsEveryRowOfALongTable()
     QFETCH(int, status);
 
     const Outcome outcome = Run(m_longTable.filePath("velmora"), arguments, kPoint);
-    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.err, status == 1 ? kNothingFound : QString());
     QCOMPARE(outcome.out, out);
     QCOMPARE(outcome.status, status);
 }
@@ -545,7 +697,7 @@ void TestCommandLine::startedWithAStreamClosed_data()
     QTest::newRow("stdout closed: list") << ">&-" << QStringList{"--list"} << "" << notWritten << 3;
     QTest::newRow("stdout closed: version") << ">&-" << QStringList{"--version"} << "" << notWritten << 3;
     QTest::newRow("stdout closed, nothing to print: find nothing")
-        << ">&-" << QStringList{"--find", "абракадабра"} << "" << "" << 1;
+        << ">&-" << QStringList{"--find", "абракадабра"} << "" << kNothingFound << 1;
     QTest::newRow("stdout and stdin closed: find")
         << ">&- <&-" << QStringList{"--find", "стеф"} << "" << notWritten << 3;
     QTest::newRow("stderr closed: find") << "2>&-" << QStringList{"--find", "стеф"} << boltzmann << ""
@@ -636,10 +788,20 @@ void TestCommandLine::programWritesNoTableControls()
 void TestCommandLine::windowsThatWillNotLoadExitWith4_data()
 {
     QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("said");
 
-    QTest::newRow("no module") << QByteArray() << "не найден модуль окон; искали %1/velmora-windows.so";
-    QTest::newRow("not a library") << QByteArray("garbage") << "%1/velmora-windows.so";
+    const QString missing = QStringLiteral("не найден модуль окон; искали %1/velmora-windows.so");
+    QTest::newRow("no module") << QByteArray() << QStringList{} << missing;
+    QTest::newRow("not a library") << QByteArray("garbage") << QStringList{} << "%1/velmora-windows.so";
+    // Qt's options are passed on to the windows, not taken for unknown ones.
+    QTest::newRow("no module, --platform offscreen") << QByteArray()
+                                                     << QStringList{"--platform", "offscreen"} << missing;
+    QTest::newRow("no module, Qt's options in both spellings")
+        << QByteArray()
+        << QStringList{"-platform", "offscreen", "--reverse", "-style=fusion", "--qwindowtitle",
+                       "--bogus", "a file"}
+        << missing;
 }
 
 // The windows are a module beside the program; without one that loads, a
@@ -647,6 +809,7 @@ void TestCommandLine::windowsThatWillNotLoadExitWith4_data()
 void TestCommandLine::windowsThatWillNotLoadExitWith4()
 {
     QFETCH(QByteArray, module);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, said);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -658,7 +821,7 @@ void TestCommandLine::windowsThatWillNotLoadExitWith4()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(environment);
-    process.start(folder.filePath("velmora"), {});
+    process.start(folder.filePath("velmora"), arguments);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 4);
@@ -666,6 +829,38 @@ void TestCommandLine::windowsThatWillNotLoadExitWith4()
     QVERIFY2(err.startsWith("velmora: окна программы не открыть: "), qPrintable(err));
     QVERIFY2(err.contains(said.arg(QFileInfo(folder.path()).canonicalFilePath())), qPrintable(err));
     QVERIFY(process.readAllStandardOutput().isEmpty());
+}
+
+void TestCommandLine::qtOptionsReachQt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // What Qt says, which proves the value reached it.
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("--platform with a plugin that is not there")
+        << QStringList{"--platform", "nosuchplatform"} << "\"nosuchplatform\"";
+    QTest::newRow("-display with a display that is not there, then -reverse")
+        << QStringList{"-display", ":1999", "-reverse"} << "display :1999";
+}
+
+// The real windows, with no display: Qt reads the option and its value and
+// fails in its own words, with no hint from the command line.
+void TestCommandLine::qtOptionsReachQt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(kProgram, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(said), qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("velmora --help")), qPrintable(err));
+    QVERIFY(process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
