@@ -25,16 +25,21 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries come from dpkg-shlibdeps; the platform plugin and the fonts
-# the windows ask for are loaded at run time, so no library names them.
+# The Qt libraries come from dpkg-shlibdeps (libqt6gui6 brings the X11 and
+# offscreen platforms); Qt's Russian translation and the fonts the windows ask
+# for are loaded at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
+    "qt6-translations-l10n, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
 # Natively on a Wayland desktop, rather than through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-# The calculator and editor buttons start whichever of these is installed.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS
-    "gnome-calculator | kcalc | galculator | mate-calc | x11-apps, gnome-text-editor | gedit | kate | mousepad")
+# The calculator and editor buttons start whichever of these is installed:
+# the packages of the programs they look for, from the same list.
+include(${PROJECT_SOURCE_DIR}/platform/OutsidePrograms.cmake)
+velmora_read_outside_programs()
+list(JOIN calculator_packages " | " calculators)
+list(JOIN editor_packages " | " editors)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "${calculators}, ${editors}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

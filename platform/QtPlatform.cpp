@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/HelpViewer.h"
+#include "platform/OutsidePrograms.h"
 #include "tables/DataFolder.h"
 
 #include <QCoreApplication>
@@ -24,13 +25,9 @@ StandIn StandIns(const QString &name)
 {
     const QString lower = name.toLower();
     if (lower == QLatin1String("calc.exe"))
-        return {QStringLiteral("Калькулятор"),
-                {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk",
-                 "qalculate-qt", "xcalc"}};
+        return {QStringLiteral("Калькулятор"), CalculatorPrograms()};
     if (lower == QLatin1String("notepad.exe"))
-        return {QStringLiteral("Текстовый редактор"),
-                {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
-                 "featherpad", "leafpad"}};
+        return {QStringLiteral("Текстовый редактор"), EditorPrograms()};
     return {};
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env sh
 # Usage: check_install.sh <cmake> <build dir> <folder of the built executable>
 # Installs the build into a scratch prefix and checks the installed layout,
-# the program's own run, the desktop entry, the AppStream data and the icons.
+# the program's own run, the desktop entry, the AppStream data, the icons, the
+# manual pages, the copyright file and the changelog.
 set -u
 cmake=$1
 build=$2
@@ -80,6 +81,63 @@ else
         fail "appstreamcli rejects the AppStream file"
     grep -q '<launchable type="desktop-id">velmora.desktop</launchable>' "$metainfo" ||
         fail "the AppStream file does not launch velmora.desktop"
+fi
+
+# Compressed as Debian asks: gzip's flags (no file name) and time stamp
+# (bytes 3 to 7) all zero, and its extra flags 2, the highest level.
+compressed_like_debian() {
+    [ "$(od -An -tu1 -j3 -N6 "$1" | tr -s ' ')" = " 0 0 0 0 0 2" ] &&
+        gzip -t "$1" 2>/dev/null
+}
+packaging="$(dirname "$0")/../../packaging"
+for page in man/man1/velmora.1=velmora.1 man/ru/man1/velmora.1=velmora.ru.1; do
+    installed="$prefix/share/${page%=*}.gz"
+    if [ ! -f "$installed" ]; then
+        fail "no manual page share/${page%=*}.gz"
+    elif ! compressed_like_debian "$installed"; then
+        fail "share/${page%=*}.gz is not compressed with gzip -9n"
+    elif ! gzip -dc "$installed" | cmp -s - "$packaging/man/${page#*=}"; then
+        fail "share/${page%=*}.gz is not packaging/man/${page#*=}"
+    fi
+done
+
+doc="$prefix/share/doc/velmora"
+if [ ! -f "$doc/copyright" ]; then
+    fail "no share/doc/velmora/copyright"
+else
+    head -1 "$doc/copyright" |
+        grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "share/doc/velmora/copyright is not in Debian's machine-readable format"
+    grep -q '^License: GPL-3+$' "$doc/copyright" &&
+        grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright" ||
+        fail "share/doc/velmora/copyright does not name GPL-3+ and its text in common-licenses"
+fi
+changelog="$doc/changelog.gz"
+if [ ! -f "$changelog" ]; then
+    fail "no share/doc/velmora/changelog.gz"
+elif ! compressed_like_debian "$changelog"; then
+    fail "share/doc/velmora/changelog.gz is not compressed with gzip -9n"
+else
+    # The newest entry is this version's, and the AppStream file's newest
+    # release says the same words.
+    newest=$(gzip -dc "$changelog" | sed -n '1s/^velmora (\([^)]*\)) .*/\1/p')
+    case $newest in
+        "$("$program" --version | sed -n 's/^Velmora //p')".*) ;;
+        *) fail "the changelog's newest entry, ${newest:-none}, is not this version's" ;;
+    esac
+    entry=$(gzip -dc "$changelog" | awk '
+        /^ -- / { exit }
+        /^  \* / { if (item != "") print item; item = substr($0, 5); next }
+        /^    / { item = item " " substr($0, 5) }
+        END { if (item != "") print item }' | tr -s ' ')
+    release=$(tr '\n' ' ' <"$prefix/share/metainfo/org.example.velmora.metainfo.xml" |
+        sed 's|</release>.*||; s|.*<release version="'"$newest"'"||; s|</li>|\n|g' |
+        sed -n 's/.*<li>//p' | sed "s/&apos;/'/g; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g" | tr -s ' ')
+    [ -n "$entry" ] && [ "$entry" = "$release" ] ||
+        fail "the AppStream release $newest does not say what the changelog says:
+$entry
+---
+$release"
 fi
 
 # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
