@@ -34,7 +34,7 @@ TAboutF::TAboutF()
 {
     setWindowIcon(QIcon(kProgramIcon));
     setFont(PixelFont(kSansSerif, 11, false));
-    const QColor text = palette().color(QPalette::WindowText);
+    const QColor text = kBlack;
     const QFont small = PixelFont(kSansSerif, 11, true);
 
     Image1 = new QLabel(this);

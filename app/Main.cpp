@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -48,10 +49,6 @@ TMainF::TMainF()
     setWindowTitle(kApplicationTitle);
     setWindowIcon(QIcon(kProgramIcon));
     setFixedSize(705, 435);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
 
     Label1 = NewLabel(this, "Физические и другие константы", {49, 3, 386, 29},
                       PixelFont(kArial, 24, true), kNavy, Qt::AlignHCenter | Qt::AlignTop);
@@ -211,6 +208,13 @@ void TMainF::showEvent(QShowEvent *event)
     // from the task bar is spontaneous and must not reload.
     if (!event->spontaneous())
         FormActivate();
+}
+
+void TMainF::paintEvent(QPaintEvent *)
+{
+    // White whatever the desktop's theme; painted rather than set in the
+    // palette, which the grid's scroll bar would inherit.
+    QPainter(this).fillRect(rect(), QColor(kWhite));
 }
 
 void TMainF::closeEvent(QCloseEvent *event)
