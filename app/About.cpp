@@ -32,7 +32,6 @@ TAboutF::TAboutF()
     : SubWindow("Авторы", {283, 286},
                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowIcon(QIcon(kProgramIcon));
     setFont(PixelFont(kSansSerif, 11, false));
     const QColor text = kBlack;
     const QFont small = PixelFont(kSansSerif, 11, true);

@@ -4,6 +4,8 @@
 #include "tables/SystemDecimalSeparator.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
 using namespace velmora;
@@ -28,6 +30,32 @@ void TApplication::HelpContext(int context)
 void TApplication::ShowException(const std::exception &error)
 {
     CurrentPlatform().ErrorBox(ErrorBoxText(QString::fromUtf8(error.what())));
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : kProgramIconSizes) {
+        const QString file = size == 32 ? QString(kProgramIcon)
+                                        : QStringLiteral(":/velmora/icon-%1.png").arg(size);
+        icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+QString QtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool InstallQtTranslation(const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_ru"), folder)
+        && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
 }
 
 VelmoraApplication::VelmoraApplication(int &argc, char **argv) : QApplication(argc, argv)

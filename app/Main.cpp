@@ -47,7 +47,7 @@ TMainF::TMainF()
                            | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kApplicationTitle);
-    setWindowIcon(QIcon(kProgramIcon));
+    setWindowIcon(ProgramIcon());
     setFixedSize(705, 435);
 
     Label1 = NewLabel(this, "Физические и другие константы", {49, 3, 386, 29},

@@ -12,6 +12,7 @@ SubWindow::SubWindow(const QString &name, const QSize &clientSize, Qt::WindowFla
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | titleBar), m_owner(owner)
 {
     setWindowTitle(QString(kApplicationTitle) + QStringLiteral(" - ") + name);
+    setWindowIcon(ProgramIcon());
     // Not application-modal: the main window is hidden meanwhile anyway, and
     // the help window, like the old separate help program, must stay usable.
     setWindowModality(Qt::WindowModal);
