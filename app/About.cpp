@@ -33,9 +33,8 @@ TAboutF::TAboutF()
     : SubWindow("Авторы", {283, 286},
                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowIcon(ResourcePixmap(kProgramIcon));
     setFont(PixelFont(kSansSerif, 11, false));
-    const QColor text = palette().color(QPalette::WindowText);
+    const QColor text = kBlack;
     const QFont small = PixelFont(kSansSerif, 11, true);
 
     Image1 = new QLabel(this);

@@ -5,6 +5,8 @@
 #include "tables/SystemDecimalSeparator.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
 using namespace velmora;
@@ -29,6 +31,33 @@ void TApplication::HelpContext(int context)
 void TApplication::ShowException(const std::exception &error)
 {
     CurrentPlatform().ErrorBox(ErrorBoxText(QString::fromUtf8(error.what())));
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : kProgramIconSizes) {
+        const QString file = size == 32 ? QString(kProgramIcon)
+                                        : QStringLiteral(":/velmora/icon-%1.png").arg(size);
+        // read as the other pictures are, without Qt's image-format plugins
+        icon.addPixmap(ResourcePixmap(file.toLatin1().constData()));
+    }
+    return icon;
+}
+
+QString QtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool InstallQtTranslation(const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_ru"), folder)
+        && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
 }
 
 VelmoraApplication::VelmoraApplication(int &argc, char **argv) : QApplication(argc, argv)

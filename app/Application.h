@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -47,12 +48,25 @@ private:
 
 extern TApplication Application;
 
-// The program's icon, on its windows and in the task bar.
+// The program's icon at 32 pixels, as the main window shows it.
 inline constexpr const char *kProgramIcon = ":/velmora/icon.png";
 
 // A picture among the program's resources, read without Qt's image-format
 // plugins (see ReadPngImage), so none is loaded at start.
 QPixmap ResourcePixmap(const char *path);
+
+// The program's icon in every size the package installs, 16 to 256 pixels,
+// so the task bar and the window switcher pick a sharp one.
+inline constexpr int kProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+QIcon ProgramIcon();
+
+// Where Debian's qt6-translations-l10n puts Qt's translations.
+QString QtTranslationsFolder();
+
+// Loads Qt's own Russian texts (the edit fields' and scroll bars' menus)
+// from `folder`, whatever the locale, since the program speaks only Russian.
+// Without the translation file nothing changes; tells whether it was loaded.
+bool InstallQtTranslation(const QString &folder = QtTranslationsFolder());
 
 // Catches an exception thrown by any event handler, shows it in the error
 // box and goes on with the next event; follows the regional settings when

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -46,19 +47,15 @@ TMainF::TMainF()
                            | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kApplicationTitle);
-    const QPixmap icon = ResourcePixmap(kProgramIcon);
+    const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     setFixedSize(705, 435);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
 
     Label1 = NewLabel(this, "Физические и другие константы", {49, 3, 386, 29},
                       PixelFont(kArial, 24, true), kNavy, Qt::AlignHCenter | Qt::AlignTop);
     Image1 = new QLabel(this);
     Image1->setGeometry(5, 4, 32, 32);
-    Image1->setPixmap(icon);
+    Image1->setPixmap(icon.pixmap(32, 32));
     Image1->setAccessibleName(QStringLiteral("Значок программы"));
 
     StringGrid1 = new StringGrid(this, {0, 40, 705, 328}, kColumns, kRows);
@@ -212,6 +209,13 @@ void TMainF::showEvent(QShowEvent *event)
     // from the task bar is spontaneous and must not reload.
     if (!event->spontaneous())
         FormActivate();
+}
+
+void TMainF::paintEvent(QPaintEvent *)
+{
+    // White whatever the desktop's theme; painted rather than set in the
+    // palette, which the grid's scroll bar would inherit.
+    QPainter(this).fillRect(rect(), QColor(kWhite));
 }
 
 void TMainF::closeEvent(QCloseEvent *event)

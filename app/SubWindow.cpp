@@ -2,7 +2,9 @@
 
 #include "app/Application.h"
 #include "cli/Version.h"
+#include "drawing/Colors.h"
 
+#include <QPainter>
 #include <QShowEvent>
 
 SubWindow::SubWindow(const QString &name, const QSize &clientSize, Qt::WindowFlags titleBar,
@@ -10,14 +12,11 @@ SubWindow::SubWindow(const QString &name, const QSize &clientSize, Qt::WindowFla
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | titleBar), m_owner(owner)
 {
     setWindowTitle(QString(kApplicationTitle) + QStringLiteral(" - ") + name);
+    setWindowIcon(ProgramIcon());
     // Not application-modal: the main window is hidden meanwhile anyway, and
     // the help window, like the old separate help program, must stay usable.
     setWindowModality(Qt::WindowModal);
     setFixedSize(clientSize);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
 }
 
 void SubWindow::done(int result)
@@ -44,6 +43,13 @@ void SubWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormActivate();
+}
+
+void SubWindow::paintEvent(QPaintEvent *)
+{
+    // White whatever the desktop's theme; painted rather than set in the
+    // palette, which the lists, the fields and the scroll bars would inherit.
+    QPainter(this).fillRect(rect(), QColor(velmora::kWhite));
 }
 
 QWidget *SubWindow::Owner() const

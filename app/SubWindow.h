@@ -19,6 +19,7 @@ protected:
     // Once at every opening, not when the user merely switches programs.
     virtual void FormActivate();
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *Owner() const;

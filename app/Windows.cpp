@@ -13,9 +13,12 @@ int VelmoraRunWindows(int *argc, char **argv)
     VelmoraApplication app(*argc, argv);
     QApplication::setApplicationName("velmora");
     QGuiApplication::setDesktopFileName("velmora");
+    InstallQtTranslation();
+    // the help window and the message boxes too
+    QApplication::setWindowIcon(ProgramIcon());
     // Closing a sub-window while the main window is hidden must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    velmora::QtPlatform desktop(kApplicationTitle, ResourcePixmap(kProgramIcon));
+    velmora::QtPlatform desktop(kApplicationTitle, ProgramIcon());
     velmora::SetPlatform(&desktop);
     try {
         StartUp();

@@ -11,5 +11,8 @@ inline constexpr QRgb kRed = qRgb(255, 0, 0);
 inline constexpr QRgb kSilver = qRgb(192, 192, 192);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+// The light tooltip yellow of the panels and the search's tip, whatever the
+// desktop's tooltips are: the texts on them have fixed colours.
+inline constexpr QRgb kTipYellow = qRgb(255, 255, 225);
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "drawing/Colors.h"
 #include "drawing/SymbolCellText.h"
 #include "platform/PlainToolTip.h"
 #include "tables/SymbolText.h"
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QStyledItemDelegate>
 #include <QPainter>
-#include <QToolTip>
 
 namespace velmora {
 
@@ -40,9 +40,11 @@ SpeedButton::SpeedButton(QWidget *parent, const QString &caption, const QRect &g
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The face shown under the mouse is as fixed as the caption's colour.
     QPalette palette = this->palette();
     palette.setColor(QPalette::ButtonText, color);
     palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Button, kWhite);
     setPalette(palette);
 }
 
@@ -66,7 +68,8 @@ void SymbolLabel::SetText(const QString &text)
 void SymbolLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
+    // drawn on the panels' fixed yellow
+    painter.setPen(QColor(kBlack));
     DrawSymbolPieces(painter, LayOutSymbolText(m_text, rect(), SymbolFit::EndEllipsis, Qt::AlignLeft));
 }
 
@@ -97,15 +100,14 @@ Panel::Panel(QWidget *parent, const QRect &geometry, Bevel outer, Bevel inner, i
     : QFrame(parent), m_outer(outer), m_inner(inner), m_bevelWidth(bevelWidth)
 {
     setGeometry(geometry);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QToolTip::palette().color(QPalette::ToolTipBase));
-    setPalette(palette);
 }
 
 void Panel::paintEvent(QPaintEvent *)
 {
+    // Painted, not set in the palette: the lists and fields on the panel
+    // keep the desktop's colours whole.
     QPainter painter(this);
+    painter.fillRect(rect(), QColor(kTipYellow));
     const QColor light = Qt::white;
     const QColor dark(128, 128, 128);
     auto bevel = [&](QRect rect, Bevel kind) {

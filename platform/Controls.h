@@ -24,8 +24,8 @@ public:
                 const QColor &color);
 };
 
-// One line of symbol markup drawn as the grid draws its symbol cells, flush
-// left and cut at the end; its tooltip (PlainToolTip) and accessible
+// One line of symbol markup drawn as the grid draws its symbol cells, in
+// black, flush left and cut at the end; its tooltip (PlainToolTip) and accessible
 // description hold the whole line as plain text.
 class SymbolLabel : public QWidget
 {
@@ -46,7 +46,7 @@ private:
 // own look; the style's menu-like rows would be taller.
 void SetPopupRowHeight(QComboBox *list, int height);
 
-// A bevelled panel in the tooltip background colour.
+// A bevelled panel in a fixed tooltip yellow (kTipYellow).
 class Panel : public QFrame
 {
 public:

@@ -1,9 +1,10 @@
 #include "platform/TypeAhead.h"
 
+#include "drawing/Colors.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,10 +31,11 @@ TypeAhead::TypeAhead(QWidget *grid, TypeAheadRows rows)
     : QObject(grid), m_grid(grid), m_rows(std::move(rows)), m_tip(new QLabel(grid))
 {
     // Drawn as a tooltip, but inside the grid: it follows the window and
-    // needs no window of its own.
-    QPalette palette = QToolTip::palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+    // needs no window of its own. The grid's rows are fixed white, so the
+    // tip's colours are fixed too.
+    QPalette palette = m_tip->palette();
+    palette.setColor(QPalette::Window, kTipYellow);
+    palette.setColor(QPalette::WindowText, kBlack);
     m_tip->setPalette(palette);
     m_tip->setAutoFillBackground(true);
     m_tip->setFrameShape(QFrame::Box);

@@ -58,6 +58,7 @@ private slots:
     void startUpTakesTheSeparatorFromRegionalSettings();
     void localeChangeTakesItAgain();
     void subWindowHidesAndShowsItsOwner();
+    void everyWindowCarriesEveryIconSize();
 };
 
 void TestApplication::exceptionInHandlerReachesErrorBoxAndProgramGoesOn()
@@ -108,6 +109,24 @@ void TestApplication::subWindowHidesAndShowsItsOwner()
 
     QVERIFY(hiddenWhileOpen);
     QVERIFY(owner.isVisible());
+}
+
+// The sizes the package installs in the icon theme, each sharp in every window.
+void TestApplication::everyWindowCarriesEveryIconSize()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ProgramFixture program(dir.path());
+    QCOMPARE(Application.Forms().size(), size_t(4));
+    for (QWidget *window : Application.Forms()) {
+        const QIcon icon = window->windowIcon();
+        for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QSize size(side, side);
+            QVERIFY2(icon.availableSizes().contains(size),
+                     qPrintable(QStringLiteral("%1: %2").arg(window->windowTitle()).arg(side)));
+            QCOMPARE(icon.pixmap(size).size(), size);
+        }
+    }
 }
 
 VELMORA_WINDOW_TEST_MAIN(TestApplication)
