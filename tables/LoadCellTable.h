@@ -54,4 +54,11 @@ enum class TableEncoding { Windows1251, Utf8, Utf16Le, Utf16Be };
 // Only the bytes before a Ctrl-Z count.
 TableEncoding DetectTableEncoding(const QByteArray &bytes);
 
+// The characters the loader reads from a table file's bytes, decoded as
+// DetectTableEncoding() says, byte-order mark left out; a file of them in
+// UTF-8 loads cell for cell as the original does:
+//   "\xC6\r\n" (Windows-1251)          -> "Ж\r\n"
+//   "\xEF\xBB\xBF" "\xD0\x96\n"          -> "Ж\n"
+QString TableText(const QByteArray &bytes);
+
 } // namespace velmora
