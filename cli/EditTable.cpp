@@ -134,8 +134,7 @@ CommandOutput MakeUserCopy(const QString &programFolder, const QString &fileName
     const FileBytes table = ReadRegularFile(shipped, kMaxTableBytes);
     if (table.result != FileRead::Read)
         return {3, {}, TableFileMessage(table.result, shipped) + u'\n', {}};
-    // the loader drops every CR, so line feeds alone, as Linux editors write them
-    if (!WriteNewFile(path, TableText(table.bytes).remove(u'\r').toUtf8()))
+    if (!WriteNewFile(path, TableAsUtf8(table.bytes)))
         return Failed(QStringLiteral("не удалось записать файл «%1».").arg(path));
     return {0, path + u'\n', {}, path};
 }

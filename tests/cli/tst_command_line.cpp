@@ -192,6 +192,7 @@ void TestCommandLine::selectsCommandLine_data()
     QTest::newRow("--si") << QStringList{"--si"} << true;
     QTest::newRow("--tsv alone") << QStringList{"--tsv"} << true;
     QTest::newRow("--convert") << QStringList{"--convert", "1", "C", "K"} << true;
+    QTest::newRow("--edit si") << QStringList{"--edit", "si"} << true;
     QTest::newRow("--help") << QStringList{"--help"} << true;
     QTest::newRow("--version") << QStringList{"--version"} << true;
     QTest::newRow("ours after Qt's") << QStringList{"-platform", "offscreen", "--list"} << true;
@@ -345,6 +346,16 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("tsv alone")
         << QStringList{"--tsv"} << kPoint << ""
         << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
+    QTest::newRow("edit with a word other than si")
+        << QStringList{"--edit", "velmora"} << kPoint << "" << Hint("лишний аргумент «velmora»")
+        << 2;
+    QTest::newRow("edit with si twice")
+        << QStringList{"--edit", "si", "si"} << kPoint << "" << Hint("лишний аргумент «si»") << 2;
+    QTest::newRow("si before edit")
+        << QStringList{"si", "--edit"} << kPoint << "" << Hint("лишний аргумент «si»") << 2;
+    QTest::newRow("tsv with edit")
+        << QStringList{"--edit", "--tsv"} << kPoint << ""
+        << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
     QTest::newRow("tsv with convert")
         << QStringList{"--tsv", "--convert", "1", "C", "K"} << kPoint << ""
         << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
@@ -425,7 +436,8 @@ void TestCommandLine::helpNamesEveryOption()
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.status, 0);
     QVERIFY(outcome.out.startsWith(QStringLiteral("Использование:\n")));
-    for (const char *option : {"--find", "--list", "--si", "--tsv", "--convert", "--help", "--version"})
+    for (const char *option : {"--find", "--list", "--si", "--tsv", "--convert", "--edit [si]",
+                               "--help", "--version"})
         QVERIFY2(outcome.out.contains(QLatin1String(option)), option);
 }
 
