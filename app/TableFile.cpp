@@ -57,7 +57,7 @@ void ShowErrorOver(QWidget *window, const QString &message)
 
 int LoadTableBesideProgram(CellGrid &grid, const QString &fileName, int columns, QWidget *window)
 {
-    const QString path = DataFolderFor(CurrentPlatform().ExecutableFolder(), fileName) + fileName;
+    const QString path = TablePathFor(CurrentPlatform().ExecutableFolder(), fileName);
     const LoadedTable table = LoadCellTable(grid, path, columns);
     if (const QString message = TableFileMessage(table.result, path); !message.isEmpty())
         ShowErrorOver(window, message);

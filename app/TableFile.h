@@ -10,7 +10,8 @@ namespace velmora {
 class CellGrid;
 } // namespace velmora
 
-// Loads a table file lying beside the executable into the grid of `window`;
+// Loads a table file into the grid of `window`: the user's own copy, else
+// the one beside the executable or installed with it (TablePathFor());
 // when it cannot be read, or is too large, the grid is left alone, 1 is
 // returned and the user is told which file and why, once `window` is on the
 // screen, so the message never stands on an empty desktop.

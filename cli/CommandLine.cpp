@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/EditTable.h"
 #include "cli/Version.h"
 #include "tables/CellGrid.h"
 #include "tables/CellText.h"
@@ -24,7 +25,7 @@ namespace velmora {
 
 namespace {
 
-enum class Mode { None, Find, List, Si, Convert, Help, Version };
+enum class Mode { None, Find, List, Si, Convert, Edit, Help, Version };
 
 struct ModeOption
 {
@@ -34,11 +35,14 @@ struct ModeOption
 
 constexpr ModeOption kModeOptions[] = {
     {"--find", Mode::Find}, {"--list", Mode::List}, {"--si", Mode::Si},
-    {"--convert", Mode::Convert}, {"--help", Mode::Help}, {"-h", Mode::Help},
+    {"--convert", Mode::Convert}, {"--edit", Mode::Edit}, {"--help", Mode::Help},
+    {"-h", Mode::Help},
     {"--version", Mode::Version},
 };
 
 const QLatin1String kTsv("--tsv");
+// The one word --edit takes: the SI table instead of the constants.
+const QLatin1String kSiWord("si");
 
 // One of our options, and the operand written after its '=', which only
 // --find and --convert take:
@@ -119,7 +123,8 @@ struct Request
 {
     Mode mode = Mode::None;
     bool tsv = false;
-    // The words of --find, or the value and the two scales of --convert.
+    // The words of --find, the value and the two scales of --convert, or
+    // "si" after --edit.
     QStringList operands;
     // The hint when the arguments make no command; the first fault wins.
     QString wrong;
@@ -200,6 +205,8 @@ Request Parse(const QStringList &arguments)
             i += count;
             if (count < wanted)
                 fail(QStringLiteral("«--convert» ждёт величину и две шкалы"));
+        } else if (mode == Mode::Edit && i + 1 < arguments.size() && arguments[i + 1] == kSiWord) {
+            request.operands << arguments[++i];
         }
     }
     if (!qtOption.isEmpty())
@@ -229,14 +236,21 @@ QString HelpText()
         "                                     Реомюр (Re); также «Фарингейт», как\n"
         "                                     в окне, и «Цельсия», «Кельвина»,\n"
         "                                     «Фаренгейта», «Фарингейта», «Реомюра»\n"
+        "  velmora --edit [si]                сделать свою копию таблицы констант\n"
+        "                                     (si — таблицы СИ), если её нет,\n"
+        "                                     напечатать её путь и открыть в редакторе\n"
         "  velmora -h, --help                 эта справка\n"
         "  velmora --version                  версия программы\n"
         "\n"
         "Можно писать и --find=СЛОВА, --convert=ВЕЛИЧИНА. Величина пишется с точкой\n"
         "или с запятой; результат и числа --tsv — с десятичным разделителем\n"
-        "из региональных настроек (LC_ALL, LC_NUMERIC, LANG). Таблицы читаются\n"
-        "из папки программы. Параметры Qt (-platform, -display и другие) — только\n"
-        "для окон.\n"
+        "из региональных настроек (LC_ALL, LC_NUMERIC, LANG). Параметры Qt\n"
+        "(-platform, -display и другие) — только для окон.\n"
+        "\n"
+        "Таблицы читаются из своих копий пользователя ($XDG_DATA_HOME/velmora/\n"
+        "или ~/.local/share/velmora/), а каких нет — из папки программы или\n"
+        "/usr/share/velmora/. Своя копия не получает исправлений из новых версий\n"
+        "программы: их нужно перенести в неё самому.\n"
         "\n"
         "Примеры:\n"
         "  velmora --find планк\n"
@@ -245,10 +259,12 @@ QString HelpText()
         "  velmora --convert 36.6 Цельсий Кельвин\n"
         "  velmora --convert=36,6 Цельсия Фаренгейт\n"
         "  velmora --convert -40 C F\n"
+        "  EDITOR=nano velmora --edit\n"
         "\n"
         "Код выхода: 0 — готово, 1 — ничего не найдено, 2 — ошибка в параметрах\n"
-        "или величине, 3 — таблица не прочитана или вывод не записан, 4 — окна\n"
-        "программы не загружены.\n");
+        "или величине, 3 — таблица не прочитана, своя копия не сделана (не заданы\n"
+        "ни HOME, ни XDG_DATA_HOME, или файл не записан) или вывод не записан,\n"
+        "4 — окна программы не загружены.\n");
 }
 
 // Hands every complete row of a table file on, its cells' line ends dropped,
@@ -279,12 +295,12 @@ private:
     Take m_take;
 };
 
-// Reads the table file `fileName` in `folder`; the window's message when
-// it could not.
+// Reads the table file `fileName`, the user's copy or the one in `folder`;
+// the window's message when it could not.
 QString ReadTable(const QString &folder, const QString &fileName, int columns,
                   TableRows::Take take)
 {
-    const QString path = DataFolderFor(folder, fileName) + fileName;
+    const QString path = TablePathFor(folder, fileName);
     TableRows rows(columns, std::move(take));
     return TableFileMessage(LoadCellTable(rows, path, columns).result, path);
 }
@@ -485,6 +501,10 @@ CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolde
         return PrintSi(request, tableFolder);
     case Mode::Convert:
         return Convert(request.operands);
+    case Mode::Edit: {
+        const Table table = request.operands.isEmpty() ? Table::Constants : Table::SiUnits;
+        return MakeUserCopy(tableFolder, RulesOf(table).fileName);
+    }
     case Mode::Help:
         return {0, HelpText(), {}};
     case Mode::Version:
@@ -509,6 +529,8 @@ std::optional<int> RunCommandLine(int argc, char *argv[], bool outputClosed)
         return 3;
     }
     Write(stderr, output.err);
+    if (!output.edit.isEmpty())
+        Write(stderr, OpenForEditing(output.edit));
     return output.status;
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -26,16 +27,24 @@ bool SelectsCommandLine(const QStringList &arguments);
 
 struct CommandOutput
 {
+    CommandOutput(int status = 0, QString out = {}, QString err = {}, QString edit = {})
+        : status(status), out(std::move(out)), err(std::move(err)), edit(std::move(edit))
+    {
+    }
+
     // 0 done, 1 nothing found, 2 wrong arguments or value, 3 a table file
-    // not read.
-    int status = 0;
+    // not read or the user's copy not made.
+    int status;
     // Each line ends in a line feed.
     QString out;
     QString err;
+    // The file to open for editing once the output is written (--edit).
+    QString edit;
 };
 
 // Carries out a command line that SelectsCommandLine() accepts, reading the
-// tables in `tableFolder` (ending in '/') and numbers with DecimalSeparator().
+// user's copies of the tables or else those in `tableFolder` (ending in '/',
+// see TablePathFor()) and numbers with DecimalSeparator(). Opens no editor.
 CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolder);
 
 // The folder of the running program, ending in '/', which the tables are
@@ -45,7 +54,7 @@ QString ProgramFolder();
 
 // Runs the command line when `argv` selects it: takes the decimal separator
 // from the regional settings, reads the tables beside the executable and
-// prints in UTF-8. Gives the exit status, or nothing when the windows are
+// prints in UTF-8; then opens the copy --edit made (OpenForEditing()). Gives the exit status, or nothing when the windows are
 // to start instead. Creates no QCoreApplication: that would want a display,
 // or warn about the locale. With `outputClosed` (the program was started
 // without standard output, now /dev/null) any output counts as not written.

@@ -35,7 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The calculator and editor buttons start whichever of these is installed:
 # the packages of the programs they look for, from the same list.
-include(${PROJECT_SOURCE_DIR}/platform/OutsidePrograms.cmake)
+include(${PROJECT_SOURCE_DIR}/tables/OutsidePrograms.cmake)
 velmora_read_outside_programs()
 list(JOIN calculator_packages " | " calculators)
 list(JOIN editor_packages " | " editors)

@@ -1,34 +1,36 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/HelpViewer.h"
-#include "platform/OutsidePrograms.h"
 #include "tables/DataFolder.h"
+#include "tables/OutsidePrograms.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
+
+#include <optional>
 
 namespace velmora {
 
 namespace {
 
-struct StandIn
-{
-    QString kind;
-    QStringList programs;
-};
-
-StandIn StandIns(const QString &name)
+// The desktop program standing in for a traditional one, by its old name.
+std::optional<OutsideKind> StandInFor(const QString &name)
 {
     const QString lower = name.toLower();
     if (lower == QLatin1String("calc.exe"))
-        return {QStringLiteral("Калькулятор"), CalculatorPrograms()};
+        return OutsideKind::Calculator;
     if (lower == QLatin1String("notepad.exe"))
-        return {QStringLiteral("Текстовый редактор"), EditorPrograms()};
-    return {};
+        return OutsideKind::TextEditor;
+    return std::nullopt;
+}
+
+OutsideCommand StandInCommand(const QString &name, const QStringList &searchPath)
+{
+    const std::optional<OutsideKind> kind = StandInFor(name);
+    return kind ? FindOutsideProgram(*kind, searchPath) : OutsideCommand{};
 }
 
 void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
@@ -47,21 +49,15 @@ void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 
 QString FindProgram(const QString &name, const QStringList &searchPath)
 {
-    for (const QString &candidate : StandIns(name).programs) {
-        const QString found = QStandardPaths::findExecutable(candidate, searchPath);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
+    return StandInCommand(name, searchPath).program;
 }
 
 QString MissingProgramText(const QString &name, const QStringList &searchPath)
 {
-    const StandIn standIn = StandIns(name);
-    if (standIn.programs.isEmpty() || !FindProgram(name, searchPath).isEmpty())
+    const std::optional<OutsideKind> kind = StandInFor(name);
+    if (!kind || !FindProgram(name, searchPath).isEmpty())
         return {};
-    return QStringLiteral("%1 не найден. Установите одну из программ: %2.")
-        .arg(standIn.kind, standIn.programs.join(QStringLiteral(", ")));
+    return NoOutsideProgramText(*kind);
 }
 
 QtPlatform::QtPlatform(QString title, QIcon icon) : m_title(std::move(title)), m_icon(std::move(icon))
@@ -70,9 +66,9 @@ QtPlatform::QtPlatform(QString title, QIcon icon) : m_title(std::move(title)), m
 
 void QtPlatform::StartProgram(const QString &name)
 {
-    const QString program = FindProgram(name);
-    if (!program.isEmpty())
-        QProcess::startDetached(program, {});
+    const OutsideCommand command = StandInCommand(name, {});
+    if (!command.program.isEmpty())
+        QProcess::startDetached(command.program, command.arguments);
     else if (const QString missing = MissingProgramText(name); !missing.isEmpty())
         MessageBox(missing);
 }

@@ -14,4 +14,20 @@ namespace velmora {
 //   DataFolderFor("/home/u/velmora/", "si.txt") -> "/home/u/velmora/" where that holds it
 QString DataFolderFor(const QString &programFolder, const QString &fileName);
 
+// The folder of the user's own copies of the tables, ending in '/':
+// $XDG_DATA_HOME/velmora/, or $HOME/.local/share/velmora/ when XDG_DATA_HOME
+// is unset, empty or not an absolute path; empty when HOME is unset too.
+//   XDG_DATA_HOME=/x, HOME=/home/u    -> "/x/velmora/"
+//   XDG_DATA_HOME unset, HOME=/home/u -> "/home/u/.local/share/velmora/"
+//   both unset                        -> ""
+QString UserDataFolder();
+
+// The table file to read: the user's own copy when there is anything of
+// that name in UserDataFolder() (even a folder, which is then reported, so
+// the shipped table never stands in for the user's behind their back);
+// else the shipped one, as DataFolderFor() finds it. Each table on its own.
+//   "~/.local/share/velmora/si.txt" exists -> that path
+//   it does not, installed                 -> "/usr/share/velmora/si.txt"
+QString TablePathFor(const QString &programFolder, const QString &fileName);
+
 } // namespace velmora

@@ -193,6 +193,17 @@ TableEncoding DetectTableEncoding(const QByteArray &bytes)
     return Decoded(bytes, text);
 }
 
+QByteArray TableAsUtf8(const QByteArray &bytes)
+{
+    QString text;
+    if (Decoded(bytes, text) == TableEncoding::Windows1251) {
+        // one byte a character, so decoding the whole equals decoding each piece
+        QStringDecoder decoder("windows-1251", QStringDecoder::Flag::Stateless);
+        text = decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromLatin1(bytes);
+    }
+    return text.remove(u'\r').toUtf8();
+}
+
 LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns)
 {
     LoadedTable result;

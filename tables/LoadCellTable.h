@@ -54,4 +54,11 @@ enum class TableEncoding { Windows1251, Utf8, Utf16Le, Utf16Be };
 // Only the bytes before a Ctrl-Z count.
 TableEncoding DetectTableEncoding(const QByteArray &bytes);
 
+// A table file's bytes in UTF-8, as Linux editors keep text: decoded as
+// DetectTableEncoding() says, byte-order mark and CRs left out, which the
+// loader drops anyway; loads cell for cell as the original does:
+//   "\xC6\r\n" (Windows-1251 "Ж")    -> "\xD0\x96\n"
+//   "\xFF\xFE" "\x16\x04\r\0\n\0"    -> "\xD0\x96\n"
+QByteArray TableAsUtf8(const QByteArray &bytes);
+
 } // namespace velmora

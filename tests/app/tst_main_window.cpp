@@ -75,6 +75,7 @@ private slots:
     void shorterTableShowsExactlyItsEntries();
     void reloadsAfterEverySubWindow_data();
     void reloadsAfterEverySubWindow();
+    void unreadableUsersCopyIsReportedNotReplaced();
     void subWindowReopensWhereItWasLeft();
     void switchingProgramsDoesNotReload();
     void outsideProgramsAndHelp();
@@ -100,10 +101,23 @@ private slots:
 
 private:
     QString TablePath() const { return m_dir.filePath("velmora.txt"); }
+    // Sets XDG_DATA_HOME to a folder of the test's own until cleanup();
+    // the path of the user's copy of velmora.txt there.
+    QString UsersCopyPath();
 
     QTemporaryDir m_dir;
     std::optional<ProgramFixture> m_program;
+    std::optional<QTemporaryDir> m_dataHome;
+    std::optional<ScopedEnvironment> m_dataHomeSet;
 };
+
+QString TestMainWindow::UsersCopyPath()
+{
+    m_dataHome.emplace();
+    m_dataHomeSet.emplace("XDG_DATA_HOME", m_dataHome->path());
+    QDir(m_dataHome->path()).mkdir("velmora");
+    return m_dataHome->filePath("velmora/velmora.txt");
+}
 
 void TestMainWindow::init()
 {
@@ -118,6 +132,8 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     m_program.reset();
+    m_dataHomeSet.reset();
+    m_dataHome.reset();
 }
 
 void TestMainWindow::createsTheWindowsInOrder()
@@ -290,16 +306,26 @@ void TestMainWindow::reloadsAfterEverySubWindow_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<ClosePath>("closedBy");
+    // The table changed is the user's copy, which the shipped one is not read for.
+    QTest::addColumn<bool>("usersCopy");
 
     for (const char *window : {"SiF", "GradusF", "AboutF"})
         for (const auto &[name, path] : kClosePaths)
-            QTest::addRow("%s closed by %s", window, name) << window << path;
+            for (const bool usersCopy : {false, true})
+                QTest::addRow("%s closed by %s%s", window, name,
+                              usersCopy ? ", the user's copy" : "")
+                    << window << path << usersCopy;
 }
 
 void TestMainWindow::reloadsAfterEverySubWindow()
 {
     QFETCH(QString, window);
     QFETCH(ClosePath, closedBy);
+    QFETCH(bool, usersCopy);
+    const QString table = usersCopy ? UsersCopyPath() : TablePath();
+    const int shownFirst = usersCopy ? 2 : 3;
+    if (usersCopy)
+        WriteFile(table, Entries(shownFirst));
     struct SubWindow
     {
         QDialog *dialog;
@@ -317,15 +343,15 @@ void TestMainWindow::reloadsAfterEverySubWindow()
     const SubWindow &sub = windows.at(window);
 
     MainF->show();
-    QCOMPARE(MainF->EntryCount, 3);
-    QCOMPARE(MainF->Label3->text(), QString("3"));
+    QCOMPARE(MainF->EntryCount, shownFirst);
+    QCOMPARE(MainF->Label3->text(), QString::number(shownFirst));
     bool mainHiddenWhileOpen = false;
     bool loaded = false;
     bool closedAtOnce = false;
     WhenShown(sub.dialog, [&] {
         mainHiddenWhileOpen = !MainF->isVisible();
         loaded = !sub.loaded || sub.loaded();
-        WriteFile(TablePath(), Entries(4));
+        WriteFile(table, Entries(4));
         CloseBy(closedBy, sub.dialog, sub.closer);
         closedAtOnce = !sub.dialog->isVisible();
         // a close path that failed must not leave the test waiting
@@ -342,6 +368,19 @@ void TestMainWindow::reloadsAfterEverySubWindow()
     QCOMPARE(MainF->EntryCount, 4);
     QCOMPARE(MainF->Label3->text(), QString("4"));
     QCOMPARE(MainF->StringGrid1->Cell(0, 4), QString("entry 4 col 0\n"));
+}
+
+void TestMainWindow::unreadableUsersCopyIsReportedNotReplaced()
+{
+    const QString copy = UsersCopyPath();
+    QVERIFY(QDir().mkpath(copy));
+
+    MainF->show();
+
+    QCOMPARE(MainF->Label3->text(), QString("0"));
+    QCOMPARE(MainF->StringGrid1->Cell(0, 1), QString());
+    QTRY_COMPARE(m_program->desktop.errors,
+                 QStringList{"Не удалось прочитать файл таблицы «" + copy + "»."});
 }
 
 void TestMainWindow::subWindowReopensWhereItWasLeft()

@@ -16,7 +16,10 @@ gui_libraries() {
 
 check_mode() {
     rm -f "$scratch"/ld.*
-    LD_DEBUG=files LD_DEBUG_OUTPUT="$scratch/ld" "$program" "$@" >/dev/null 2>&1 </dev/null
+    # --edit makes its copy here and, without a terminal or a display, only
+    # prints the path
+    env -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" \
+        LD_DEBUG=files LD_DEBUG_OUTPUT="$scratch/ld" "$program" "$@" >/dev/null 2>&1 </dev/null
     loaded=$(gui_libraries)
     if [ -n "$loaded" ]; then
         echo "FAIL: velmora $* loads $loaded"
@@ -33,6 +36,14 @@ check_mode --si
 check_mode --tsv --list
 check_mode --tsv --find планк
 check_mode --convert 36,6 Цельсий Кельвин
+check_mode --edit
+check_mode --edit si
+for table in velmora.txt si.txt; do
+    if [ ! -f "$scratch/data/velmora/$table" ]; then
+        echo "FAIL: velmora --edit made no copy of $table"
+        failures=$((failures + 1))
+    fi
+done
 check_mode --help
 check_mode -h
 check_mode --find=планк

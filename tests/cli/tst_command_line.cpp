@@ -220,6 +220,7 @@ void TestCommandLine::selectsCommandLine_data()
     QTest::newRow("--si") << QStringList{"--si"} << true;
     QTest::newRow("--tsv alone") << QStringList{"--tsv"} << true;
     QTest::newRow("--convert") << QStringList{"--convert", "1", "C", "K"} << true;
+    QTest::newRow("--edit si") << QStringList{"--edit", "si"} << true;
     QTest::newRow("--help") << QStringList{"--help"} << true;
     QTest::newRow("--version") << QStringList{"--version"} << true;
     QTest::newRow("ours after Qt's") << QStringList{"-platform", "offscreen", "--list"} << true;
@@ -438,6 +439,16 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("tsv alone")
         << QStringList{"--tsv"} << kPoint << ""
         << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
+    QTest::newRow("edit with a word other than si")
+        << QStringList{"--edit", "velmora"} << kPoint << "" << Hint("лишний аргумент «velmora»")
+        << 2;
+    QTest::newRow("edit with si twice")
+        << QStringList{"--edit", "si", "si"} << kPoint << "" << Hint("лишний аргумент «si»") << 2;
+    QTest::newRow("si before edit")
+        << QStringList{"si", "--edit"} << kPoint << "" << Hint("лишний аргумент «si»") << 2;
+    QTest::newRow("tsv with edit")
+        << QStringList{"--edit", "--tsv"} << kPoint << ""
+        << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
     QTest::newRow("tsv with convert")
         << QStringList{"--tsv", "--convert", "1", "C", "K"} << kPoint << ""
         << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
@@ -528,7 +539,7 @@ void TestCommandLine::helpNamesEveryOption()
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.status, 0);
     QVERIFY(outcome.out.startsWith(QStringLiteral("Использование:\n")));
-    for (const char *named : {"--find", "--list", "--si", "--tsv", "--convert", "-h,", "--help",
+    for (const char *named : {"--find", "--list", "--si", "--tsv", "--convert", "--edit [si]", "-h,", "--help",
                               "--version", "--find=", "--convert=", "Фаренгейт", "Цельсия",
                               "Кельвина", "Фаренгейта", "Фарингейта", "Реомюра"})
         QVERIFY2(outcome.out.contains(QString::fromUtf8(named)), named);
@@ -544,8 +555,11 @@ void TestCommandLine::examplesWorkAsPrinted_data()
     QStringList examples;
     const QString help = Run(kProgram, {"--help"}, kPoint).out;
     const QString printed = help.section(QStringLiteral("Примеры:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
-    for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts))
-        examples << line.trimmed();
+    for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
+        // --edit writes the user's copy and opens an editor: tested on its own
+        if (!line.contains(QStringLiteral("--edit")))
+            examples << line.trimmed();
+    }
     QCOMPARE(examples.size(), 6);
 
     QFile topics(kProgramFolder + QStringLiteral("/Velmora.hlp"));

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +42,8 @@ private slots:
     void stopsReadingPastTheLimit_data();
     void stopsReadingPastTheLimit();
     void sizeThatReadsZeroIsNoExcuse();
+    void utf8CopyLoadsAsTheOriginal_data();
+    void utf8CopyLoadsAsTheOriginal();
 
 private:
     QString Write(const QByteArray &bytes, const QString &name = "table.txt")
@@ -280,6 +283,63 @@ void TestLoadCellTable::sizeThatReadsZeroIsNoExcuse()
         QSKIP("no /proc here");
     QCOMPARE(ReadRegularFile("/proc/self/status", 16).result, FileRead::TooLarge);
     QCOMPARE(ReadRegularFile("/proc/self/status", 1 << 20).result, FileRead::Read);
+}
+
+void TestLoadCellTable::utf8CopyLoadsAsTheOriginal_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<int>("columns");
+    // The copy's bytes, where the row gives them.
+    QTest::addColumn<QByteArray>("copy");
+
+    QTest::newRow("header: Windows-1251, CR LF") << QByteArray("\xC6\r\n") << 2
+                                                 << QByteArray("\xD0\x96\n");
+    QTest::newRow("header: UTF-16 LE with its mark")
+        << QByteArray("\xFF\xFE\x16\x04\r\0\n\0", 8) << 2 << QByteArray("\xD0\x96\n");
+    QTest::newRow("UTF-16 BE with its mark")
+        << QByteArray("\xFE\xFF\x04\x16\0\n", 6) << 2 << QByteArray("\xD0\x96\n");
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF\xD0\x96\r\n") << 2
+                                         << QByteArray("\xD0\x96\n");
+    QTest::newRow("ASCII only") << QByteArray("a\r\nb\r\n") << 2 << QByteArray("a\nb\n");
+    QTest::newRow("Windows-1251, a line of 120 letters")
+        << QByteArray(120, '\xC0') + "\r\n\xC1\r\n" << 2 << QByteArray();
+    QTest::newRow("Windows-1251, a lone CR inside a line")
+        << QByteArray("\xC0\r\xC1\n") << 2 << QByteArray();
+    QTest::newRow("Windows-1251, Ctrl-Z then more") << QByteArray("\xC0\n\x1a\xC1\n") << 2
+                                                    << QByteArray();
+    QTest::newRow("Windows-1251, NUL inside a cell")
+        << QByteArray("\xC0\0\xC1\n\xC2\n", 6) << 2 << QByteArray();
+    QTest::newRow("byte undefined in Windows-1251") << QByteArray("\x98\xC0\n") << 2
+                                                    << QByteArray();
+    for (const auto &[name, columns] : {std::pair{"velmora.txt", 5}, std::pair{"si.txt", 4}}) {
+        QFile shipped(QStringLiteral(VELMORA_DATA_DIR "/") + name);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QTest::addRow("the shipped %s", name) << shipped.readAll() << columns << QByteArray();
+    }
+}
+
+void TestLoadCellTable::utf8CopyLoadsAsTheOriginal()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(int, columns);
+    QFETCH(QByteArray, copy);
+
+    const QByteArray utf8 = TableAsUtf8(original);
+    if (!copy.isEmpty())
+        QCOMPARE(utf8, copy);
+    QVERIFY(!utf8.contains('\r'));
+    QStringDecoder strict(QStringDecoder::Utf8);
+    const QString decoded = strict.decode(utf8);
+    QVERIFY2(!strict.hasError(), qPrintable(decoded));
+
+    RecordingGrid fromOriginal;
+    RecordingGrid fromCopy;
+    const LoadedTable loadedOriginal = LoadCellTable(fromOriginal, Write(original), columns);
+    const LoadedTable loadedCopy = LoadCellTable(fromCopy, Write(utf8, "copy.txt"), columns);
+    QCOMPARE(loadedCopy.result, FileRead::Read);
+    QCOMPARE(loadedCopy.nextRow, loadedOriginal.nextRow);
+    QCOMPARE(fromCopy.cells, fromOriginal.cells);
+    QVERIFY(!fromOriginal.cells.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestLoadCellTable)

@@ -25,6 +25,30 @@ void WriteTable(const QString &path, const QStringList &lines)
     WriteFile(path, bytes);
 }
 
+namespace {
+
+void SetEnvironment(const char *name, const std::optional<QByteArray> &value)
+{
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
+} // namespace
+
+ScopedEnvironment::ScopedEnvironment(const char *name, const QString &value) : m_name(name)
+{
+    if (qEnvironmentVariableIsSet(name))
+        m_previous = qgetenv(name);
+    SetEnvironment(name, value.isNull() ? std::nullopt : std::optional(QFile::encodeName(value)));
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    SetEnvironment(m_name, m_previous);
+}
+
 QString Isolates(QString marked)
 {
     return marked.replace(u'⟨', u'\u2068').replace(u'⟩', u'\u2069');

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Cells by (column, row).
 using Cells = QMap<QPair<int, int>, QString>;
 
@@ -52,6 +54,22 @@ void WriteFile(const QString &path, const QByteArray &bytes);
 
 // Writes a table file as users keep them: Windows-1251 text, CR LF line ends.
 void WriteTable(const QString &path, const QStringList &lines);
+
+// Sets an environment variable, or unsets it for a null value, for the
+// guard's lifetime, as the test found it afterwards.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QString &value);
+    ~ScopedEnvironment();
+
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    std::optional<QByteArray> m_previous;
+};
 
 // The entry line's isolates written as EntryLine.h writes them, ⟨ for U+2068
 // FIRST STRONG ISOLATE and ⟩ for U+2069 POP DIRECTIONAL ISOLATE:

@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Reads platform/OutsidePrograms.txt, the one list of the calculators and text
+# Reads tables/OutsidePrograms.txt, the one list of the calculators and text
 # editors the program looks for, into <kind>_programs (in order) and
 # <kind>_packages (the Debian packages, each once) for kind calculator and
 # editor; a change to the list configures the build again.
 function(velmora_read_outside_programs)
-    set(list_file ${PROJECT_SOURCE_DIR}/platform/OutsidePrograms.txt)
+    set(list_file ${PROJECT_SOURCE_DIR}/tables/OutsidePrograms.txt)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
     file(STRINGS ${list_file} lines REGEX "^[a-z]")
     foreach(kind IN ITEMS calculator editor)

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+// The desktop's own programs that the program starts: the windows'
+// «Калькулятор» and «Блокнот», and the editor of `velmora --edit`. One search
+// for both, on Qt Core, so the command line finds an editor without loading
+// any GUI library.
+enum class OutsideKind { Calculator, TextEditor };
+
+struct OutsideCommand
+{
+    // Empty when none is installed.
+    QString program;
+    // A file to open goes after these.
+    QStringList arguments;
+};
+
+// What the kind is called in the message that none was found:
+//   Calculator -> "Калькулятор"      TextEditor -> "Текстовый редактор"
+QString OutsideKindName(OutsideKind kind);
+
+// The programs tried for the kind, in the order tried:
+//   Calculator -> gnome-calculator, kcalc, galculator, mate-calc,
+//                 qalculate-gtk, qalculate-qt, xcalc
+//   TextEditor -> gnome-text-editor, gedit, kate, kwrite, mousepad, pluma,
+//                 xed, featherpad, leafpad
+QStringList OutsidePrograms(OutsideKind kind);
+
+// What the user is told when none of them is installed:
+//   TextEditor -> "Текстовый редактор не найден. Установите одну из программ:
+//                  gnome-text-editor, gedit, kate, …, leafpad."
+QString NoOutsideProgramText(OutsideKind kind);
+
+// The first of them installed in `searchPath` (the PATH when empty), as the
+// command to start; an empty program when none is.
+OutsideCommand FindOutsideProgram(OutsideKind kind, const QStringList &searchPath = {});
+
+} // namespace velmora
