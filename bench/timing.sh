@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the timing scripts; sourced, not run.
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian package: `cpack -G DEB` (or the `package` target) in the build folder.
 # The program calls itself 2.1; its packages are numbered 2.1.0, 2.1.1, ...
 if(PROJECT_VERSION_PATCH STREQUAL "")

@@ -1,4 +1,5 @@
 #!/usr/bin/env sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the theme icons from the artwork; the PNGs are committed so a build
 # needs no SVG renderer. Run again after changing data/icons/velmora.svg.
 set -eu

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and libFuzzer, then runs each for a
 # bounded time from its committed corpus. Fails on any crash, sanitizer
 # report, leak, timeout or failed check; the input that did it is saved

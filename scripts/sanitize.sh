@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and all its tests a second time with AddressSanitizer
 # and UndefinedBehaviorSanitizer and runs the tests; the first report of
 # either, or a leak, fails the test that made it.

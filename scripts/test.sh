@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program with its tests and runs them
 # all headless; the tests of the windows under a window manager get an X
 # server of their own (Xvfb, openbox), the Wayland one a headless weston.

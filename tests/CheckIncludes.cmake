@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file includes one of a library above it. Each library may
 # include itself and those below it, by library path ("tables/X.h"):
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times "Выход": from the click to the end of the program's process, under an
 # Xvfb of its own, the program started as this script's child so that its
 # end is seen at once (an orphan would wait for init to reap it). Prints the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times "velmora --find больцман" against a program on Qt Core alone that
 # reads the same table (the floor of a command-line answer), alternating
 # the two in one run, with GNU units beside them; prints each median and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a command-line answer: a program on Qt Core alone that reads
 // a table file whole and prints its line count.
 #include <QFile>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times "velmora --find планк" from its start to its end, as a terminal over
 # SSH runs it: no display, nothing but the command line. Prints the minimum,
 # median and maximum of the runs.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the start of the program to its main window's first paint against a
 # bare Qt window holding a 97 x 5 table (qt-floor.cpp beside this script),
 # the two started in turn under an Xvfb of the probe's own, since absolute

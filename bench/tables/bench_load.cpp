@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times LoadCellTable against a bare fgets loop over the same file, for a
 // full 96-entry table and a 10 MB file, and prints the peak memory.
 #include "tables/LoadCellTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions per second against a floor of strtof + snprintf("%.15g") on the
 // same texts, then the time to read texts of 100,000 characters.
 #include "temperature/ConversionErrors.h"

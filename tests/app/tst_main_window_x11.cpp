@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's shortcuts on a real X server, where a key arrives in a
 // group of the keymap as a keyboard sends it: Latin only, Latin and Russian
 // either way round, Russian only. Runs under tests/x11/with-xvfb.sh, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started as a desktop or a shell starts it, on an X
 // server of the test's own under openbox (tests/x11/with-xvfb.sh --openbox
 // --screen 1280x1024): its main window shows whatever standard descriptors

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows under a real window manager, openbox on an X server of the
 // test's own (tests/x11/with-xvfb.sh --openbox): what each asks of the title
 // bar, where a sub-window comes back after it was closed, and a minimised

@@ -1,4 +1,5 @@
 #!/usr/bin/env sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_gui_libraries.sh <program>
 # Runs every command-line mode of the program with LD_DEBUG=files, which
 # names each library the loader or dlopen brings in, and fails when Qt Gui or

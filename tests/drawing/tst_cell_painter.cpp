@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/CellPainter.h"
 #include "drawing/Fonts.h"
 #include "drawing/TextLines.h"

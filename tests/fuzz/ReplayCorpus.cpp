@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for libFuzzer's main where there is none: runs every file named,
 // or every file in every folder named, through the fuzz target once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a table file. The first byte picks the table: odd for the
 // five-column main table (97 rows), even for the four-column SI table
 // (19 rows); the rest is the file.

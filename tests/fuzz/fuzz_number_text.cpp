@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the text typed into the temperature field, read with both
 // separators and converted between every two scales. Every outcome must be a
 // number, InvalidNumberText quoting the text, or FloatOverflow; a number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every four bytes are the bits of a single. A finite single written as text
 // reads back to the same bits with either separator (negative zero is
 // written "0" and reads as zero); NaN and the infinities are written as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes, read as UTF-8, as a stored value cell: its text parsed, written
 // plainly, its relative uncertainty worked out, and the cell drawn cut to a
 // narrow column that keeps the power of ten. Nothing may hang, overflow or

@@ -1,4 +1,5 @@
 #!/usr/bin/env sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_install.sh <cmake> <build dir> <folder of the built executable>
 # Installs the build into a scratch prefix and checks the installed layout,
 # the program's own run, the desktop entry, the AppStream data, the icons, the

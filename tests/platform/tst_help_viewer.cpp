@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HelpTables.h"
 #include "platform/HelpViewer.h"
 #include "tests/support/platform/FakePlatform.h"

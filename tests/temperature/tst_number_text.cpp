@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "temperature/ConversionErrors.h"
 #include "temperature/DecimalSeparator.h"
 #include "temperature/ReadExtended.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a headless weston of its own and the program on it, natively on
 # Wayland, and passes when the protocol log shows the main window's title
 # set and then a buffer attached and committed: the window was drawn.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X server of its own, so that a test sees real X11 key
 # events and windows without touching the user's display:
 #

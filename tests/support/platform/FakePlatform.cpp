@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/platform/FakePlatform.h"
 
 FakePlatform::FakePlatform(QString folder) : folder(std::move(folder))
