@@ -13,6 +13,7 @@ class CellGrid;
 // Loads a table file lying beside the executable into the grid of `window`;
 // when it cannot be read, or is too large, the grid is left alone, 1 is
 // returned and the user is told which file and why, once `window` is on the
-// screen, so the message never stands on an empty desktop.
+// screen, so the message never stands on an empty desktop. The grid grows to
+// the file's rows; a file past the most it takes is told of the same way.
 int LoadTableBesideProgram(velmora::CellGrid &grid, const QString &fileName, int columns,
                            QWidget *window);
