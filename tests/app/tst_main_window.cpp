@@ -70,6 +70,9 @@ private slots:
     void tableThatIsAFolderIsReportedByTheWindow();
     void tableOverTheSizeLimitIsRefused();
     void shorterTableShowsExactlyItsEntries();
+    void gridRowsFollowTheTable_data();
+    void gridRowsFollowTheTable();
+    void tablePastTheMostRowsSaysSo();
     void reloadsAfterEverySubWindow_data();
     void reloadsAfterEverySubWindow();
     void subWindowReopensWhereItWasLeft();
@@ -279,6 +282,74 @@ void TestMainWindow::shorterTableShowsExactlyItsEntries()
     for (int row = 2; row <= 3; ++row)
         for (int col = row == 2 ? 1 : 0; col < 5; ++col)
             QCOMPARE(MainF->StringGrid1->Cell(col, row), QString());
+}
+
+void TestMainWindow::gridRowsFollowTheTable_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("currentAfter");
+
+    // Rows include the heading row; a table that fits keeps the 96 entry rows.
+    QTest::newRow("96 entries, as always") << Entries(3) << 2 << Entries(96) << 97 << 2;
+    QTest::newRow("a partly filled 98th entry grows the grid")
+        << Entries(3) << 2 << Entries(97) + "entry 98 col 0\r\n" << 99 << 2;
+    QTest::newRow("shrinking keeps a current row that stays")
+        << Entries(120) << 90 << Entries(100) << 101 << 90;
+    QTest::newRow("shrinking takes a current row that goes to the last one")
+        << Entries(120) << 110 << Entries(100) << 101 << 100;
+    QTest::newRow("never fewer than 96 entry rows") << Entries(120) << 110 << Entries(10) << 97 << 96;
+    QTest::newRow("an empty table keeps 96 empty rows") << Entries(120) << 5 << QByteArray() << 97 << 5;
+}
+
+// The grid gets a row for each entry of its file, never fewer than 96, and
+// a reload keeps the current row where it still is.
+void TestMainWindow::gridRowsFollowTheTable()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(int, current);
+    QFETCH(QByteArray, second);
+    QFETCH(int, rows);
+    QFETCH(int, currentAfter);
+    StringGrid *grid = MainF->StringGrid1;
+    WriteFile(TablePath(), first);
+    MainF->show();
+    grid->setCurrentIndex(grid->model()->index(current - 1, 3));
+    QCOMPARE(grid->Row(), current);
+
+    WriteFile(TablePath(), second);
+    WhenShown(AboutF, [] { AboutF->close(); });
+    QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
+
+    QCOMPARE(grid->RowCount(), rows);
+    QCOMPARE(grid->model()->rowCount(), rows - 1);
+    QCOMPARE(grid->Row(), currentAfter);
+    QCOMPARE(grid->currentIndex().column(), 3);
+    // The last entry read is in the grid, and the entry line follows the row.
+    const int entries = int(second.count('\n')) / 5;
+    if (entries > 0)
+        QCOMPARE(grid->Text(4, entries), QString("entry %1 col 4").arg(entries));
+    QCOMPARE(MainF->EntryCount, entries);
+    const QString line = MainF->Label4->Text();
+    QVERIFY2(currentAfter > entries || line.contains(QString("entry %1 col 3").arg(currentAfter)),
+             qPrintable(line));
+    QVERIFY(m_program->desktop.errors.isEmpty());
+}
+
+// A table of empty lines within the size limit gets no more than
+// 100 000 entry rows, and the message says so; the count counts them all.
+void TestMainWindow::tablePastTheMostRowsSaysSo()
+{
+    WriteFile(TablePath(), QByteArray((100000 + 2) * 5, '\n'));
+    MainF->show();
+
+    QCOMPARE(MainF->StringGrid1->RowCount(), 100001);
+    QCOMPARE(MainF->EntryCount, 100002);
+    QTRY_COMPARE(m_program->desktop.errors,
+                 QStringList{"В файле таблицы «" + TablePath()
+                             + "» больше 100 000 строк; показаны первые 100 000."});
 }
 
 void TestMainWindow::reloadsAfterEverySubWindow_data()
