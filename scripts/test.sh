@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins \
     fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream \
-    clang libclang-rt-14-dev xvfb openbox x11-utils x11-xkb-utils xdotool weston qt6-wayland
+    clang libclang-rt-14-dev xvfb openbox x11-utils x11-xkb-utils xdotool weston qt6-wayland \
+    python3
 
 if [ ! -f build-tests/CMakeCache.txt ]; then
     cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
