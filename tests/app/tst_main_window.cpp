@@ -638,12 +638,12 @@ void TestMainWindow::entryLineFollowsTheCurrentRow()
                              "м·с^-1", "Постоянная Планка", "", "h", "6,62607015·10^-34", "Дж·с"});
     MainF->show();
     StringGrid *grid = MainF->StringGrid1;
-    const QString g = Isolates("⟨G⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩   отн. погр. 2,2·10^-5");
+    const QString g = Isolates("⟨G⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩   отн. неопр. 2,2·10^-5");
     const QString c = Isolates("⟨c⟩ = ⟨299792458⟩ ⟨м·с^-1⟩");
     const QString h = Isolates("⟨h⟩ = ⟨6,62607015·10^-34⟩ ⟨Дж·с⟩");
     QCOMPARE(MainF->Label4->Text(), g);
     QCOMPARE(MainF->Label4->toolTip(),
-             Isolates("⟨G⟩ = ⟨6,67430(15)·10⁻¹¹⟩ ⟨м³·кг⁻¹·с⁻²⟩   отн. погр. 2,2·10⁻⁵"));
+             Isolates("⟨G⟩ = ⟨6,67430(15)·10⁻¹¹⟩ ⟨м³·кг⁻¹·с⁻²⟩   отн. неопр. 2,2·10⁻⁵"));
 
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(MainF->Label4->Text(), c);
@@ -692,8 +692,8 @@ void TestMainWindow::entryLineLeavesOutTheLineEnds_data()
 
     QTest::newRow("measured, dimensionless")
         << QStringList{"Постоянная тонкой структуры", "", "љ", "7,2973525643(11)·10^-3", ""}
-        << Isolates("⟨љ⟩ = ⟨7,2973525643(11)·10^-3⟩   отн. погр. 1,5·10^-10")
-        << Isolates("⟨α⟩ = ⟨7,2973525643(11)·10⁻³⟩   отн. погр. 1,5·10⁻¹⁰");
+        << Isolates("⟨љ⟩ = ⟨7,2973525643(11)·10^-3⟩   отн. неопр. 1,5·10^-10")
+        << Isolates("⟨α⟩ = ⟨7,2973525643(11)·10⁻³⟩   отн. неопр. 1,5·10⁻¹⁰");
     QTest::newRow("no symbol") << QStringList{"Число", "", "", "42", "м"} << Isolates("⟨42⟩ ⟨м⟩")
                                << Isolates("⟨42⟩ ⟨м⟩");
     QTest::newRow("nothing but the name") << QStringList{"Пустая", "", "", "", ""} << "" << "";
@@ -726,7 +726,7 @@ void TestMainWindow::findsByAnyWordInTheShippedTable_data()
                           << "⟨џ⟩ = ⟨5,670374419·10^-8⟩ ⟨Вт·м^-2·К^-4⟩";
     QTest::newRow("ħ") << "ħ" << "Постоянная Планка\n" << "⟨Ћ⟩ = ⟨1,054571817·10^-34⟩ ⟨Дж·с⟩";
     QTest::newRow("m_e") << "m_e" << "Масса покоя\n"
-                         << "⟨m_e⟩ = ⟨9,1093837139(28)·10^-31⟩ ⟨кг⟩   отн. погр. 3,1·10^-10";
+                         << "⟨m_e⟩ = ⟨9,1093837139(28)·10^-31⟩ ⟨кг⟩   отн. неопр. 3,1·10^-10";
 }
 
 // By keys alone, in the table the program ships.
@@ -752,7 +752,7 @@ void TestMainWindow::longEntryLineIsCutAndWholeInItsTooltip()
     MainF->show();
 
     SymbolLabel *line = MainF->Label4;
-    QCOMPARE(line->Text(), Isolates("⟨L⟩ = ⟨1,5(3)⟩ ⟨" + unit + "⟩   отн. погр. 2,0·10^-1"));
+    QCOMPARE(line->Text(), Isolates("⟨L⟩ = ⟨1,5(3)⟩ ⟨" + unit + "⟩   отн. неопр. 2,0·10^-1"));
     QCOMPARE(line->toolTip(), line->Text().replace("^-1", "⁻¹"));
     const QImage drawn = line->grab().toImage();
     int inkRight = -1;
@@ -775,12 +775,12 @@ void TestMainWindow::entryLineKeepsEachCellsDirectionToItself()
     MainF->show();
     SymbolLabel *line = MainF->Label4;
     QCOMPARE(line->Text(), Isolates("⟨G\u202E⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩"
-                                    "   отн. погр. 2,2·10^-5"));
+                                    "   отн. неопр. 2,2·10^-5"));
     const QImage overridden = line->grab().toImage();
 
     QTest::keyClick(MainF->StringGrid1, Qt::Key_Down);
     QCOMPARE(line->Text(), Isolates("⟨G⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩"
-                                    "   отн. погр. 2,2·10^-5"));
+                                    "   отн. неопр. 2,2·10^-5"));
     // The override reaches no further than its own cell: the value's digits
     // are drawn in their order, exactly as without it.
     QCOMPARE(overridden, line->grab().toImage());
