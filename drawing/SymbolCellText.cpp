@@ -214,6 +214,8 @@ std::optional<Runs> CutMantissa(const QString &line, int width)
     if (!powered)
         return std::nullopt;
     const std::optional<ValueNotation> normal = ParseValue(*powered);
+    if (!normal)
+        return std::nullopt;
     return CutFrom(*powered, *normal, FirstSignificantEnd(*powered, *normal), width);
 }
 
