@@ -2,6 +2,7 @@
 #include "app/TableFile.h"
 
 #include "platform/Platform.h"
+#include "tables/CellGrid.h"
 #include "tables/DataFolder.h"
 #include "tables/LoadCellTable.h"
 
@@ -62,5 +63,7 @@ int LoadTableBesideProgram(CellGrid &grid, const QString &fileName, int columns,
     const LoadedTable table = LoadCellTable(grid, path, columns);
     if (const QString message = TableFileMessage(table.result, path); !message.isEmpty())
         ShowErrorOver(window, message);
+    else if (table.cut)
+        ShowErrorOver(window, TableCutMessage(path, grid.RowCount() - 1));
     return table.nextRow;
 }

@@ -509,7 +509,7 @@ CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolde
     case Mode::Help:
         return {0, HelpText(), {}};
     case Mode::Version:
-        return {0, QString::fromUtf8(kApplicationTitle) + u'\n', {}};
+        return {0, QString::fromUtf8(kApplicationTitle) + u'\n' + QString::fromUtf8(kDataSources) + u'\n', {}};
     case Mode::None:
         break;
     }

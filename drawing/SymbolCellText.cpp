@@ -149,15 +149,13 @@ qsizetype FirstSignificantEnd(const QString &line, const ValueNotation &value)
     return end;
 }
 
-// The value's leading digits that fit, "...", and its whole power of ten.
-std::optional<Runs> CutMantissa(const QString &line, int width)
+// The leading digits of `line`'s mantissa that fit, from `end` down to
+// `shortest`, then "..." and the whole power of ten.
+std::optional<Runs> CutFrom(const QString &line, const ValueNotation &value, qsizetype shortest,
+                            int width)
 {
-    const std::optional<ValueNotation> value = ParseValue(line);
-    if (!value || value->mantissaEnd == value->mantissaBegin || line.contains(u'&'))
-        return std::nullopt;
-    const QString power = line.mid(value->uncertaintyEnd);
-    const qsizetype shortest = FirstSignificantEnd(line, *value);
-    for (qsizetype keep = value->mantissaEnd; keep >= shortest; --keep) {
+    const QString power = line.mid(value.uncertaintyEnd);
+    for (qsizetype keep = value.mantissaEnd; keep >= shortest; --keep) {
         // never end on the decimal mark or between digit groups
         const QChar last = line[keep - 1];
         if (last < u'0' || last > u'9')
@@ -167,6 +165,59 @@ std::optional<Runs> CutMantissa(const QString &line, int width)
             return runs;
     }
     return std::nullopt;
+}
+
+// Where a cut of a value written without a power of ten may stop at the
+// earliest and still show its magnitude: after the first digit behind the
+// decimal mark and the first significant digit, or, with no fraction, after
+// the last digit.
+qsizetype ShortestPlainCut(const QString &line, const ValueNotation &value)
+{
+    if (value.fraction.isEmpty())
+        return value.mantissaEnd;
+    const qsizetype mark = line.indexOf(value.decimalMark, value.mantissaBegin);
+    return std::max(FirstSignificantEnd(line, value), mark + 2);
+}
+
+// A value without a power of ten in the power-of-ten form, its digits and
+// uncertainty as written: "-0,000012345(6)" -> "-1,2345(6)·10^-5",
+// "9460730472580800" -> "9,460730472580800·10^15"; none for a zero.
+std::optional<QString> WithPowerOfTen(const ValueNotation &value)
+{
+    qsizetype first = 0;
+    while (first < value.digits.size() && value.digits[first] == u'0')
+        ++first;
+    if (first == value.digits.size())
+        return std::nullopt;
+    const int exponent = int(value.digits.size() - value.fraction.size()) - 1 - int(first);
+    QString text = value.negative ? QStringLiteral("-") : QString();
+    text += value.digits[first];
+    if (first + 1 < value.digits.size())
+        text += value.decimalMark + value.digits.mid(first + 1);
+    if (!value.uncertainty.isEmpty())
+        text += u'(' + value.uncertainty + u')';
+    return text + QStringLiteral("·10^") + QString::number(exponent);
+}
+
+// The value's leading digits that fit, "...", and its whole power of ten.
+// A value written without one keeps as written what shows its magnitude,
+// else it is cut in the power-of-ten form.
+std::optional<Runs> CutMantissa(const QString &line, int width)
+{
+    const std::optional<ValueNotation> value = ParseValue(line);
+    if (!value || value->mantissaEnd == value->mantissaBegin || line.contains(u'&'))
+        return std::nullopt;
+    if (value->power != ValueNotation::Power::None)
+        return CutFrom(line, *value, FirstSignificantEnd(line, *value), width);
+    if (std::optional<Runs> plain = CutFrom(line, *value, ShortestPlainCut(line, *value), width))
+        return plain;
+    const std::optional<QString> powered = WithPowerOfTen(*value);
+    if (!powered)
+        return std::nullopt;
+    const std::optional<ValueNotation> normal = ParseValue(*powered);
+    if (!normal)
+        return std::nullopt;
+    return CutFrom(*powered, *normal, FirstSignificantEnd(*powered, *normal), width);
 }
 
 // The line in the widest stretch, then the largest size, that fits.

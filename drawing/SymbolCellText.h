@@ -35,6 +35,10 @@ enum class SymbolFit {
     // A value: cut inside the mantissa, so that its sign and its power of ten
     // stay: the leading digits that fit (one significant digit at least),
     // "...", then the whole power; the uncertainty goes with the cut digits.
+    // A value written without a power of ten is cut as written while the
+    // cut keeps its whole integer part, a digit after the decimal mark and
+    // its first significant digit; otherwise it is cut in the power-of-ten
+    // form, so that no cut hides its magnitude.
     // Anything else, or a power too wide even so, is cut at the end.
     KeepPowerOfTen,
     // A unit: the same font stretched narrower down to 85 %, then smaller
@@ -62,6 +66,10 @@ enum class SymbolFit {
 //                    KeepPowerOfTen) -> "5,2917721...·10", "–11"
 //   LayOutSymbolText("-2,00231930436092(36)", cell as wide as "-2,0023193...",
 //                    KeepPowerOfTen) -> "-2,0023193..."
+//   LayOutSymbolText("9460730472580800", cell as wide as "9,4607304...·10", 9 px "15",
+//                    KeepPowerOfTen) -> "9,4607304...·10", "15"
+//   LayOutSymbolText("0,000000000012345678", cell as wide as "1,2345...·10", 9 px "–11",
+//                    KeepPowerOfTen) -> "1,2345...·10", "–11"
 //   LayOutSymbolText("Дж·моль^-1·К^-1", cell a little narrower than the line, Narrower)
 //     -> the same runs in the widest stretch that fits
 std::vector<SymbolPiece> LayOutSymbolText(const QString &text, const QRect &cell,

@@ -86,6 +86,21 @@ public:
             emit dataChanged(index(std::max(row, 1) - 1, 0), index(m_rows - 2, m_cols - 1),
                              {Qt::DisplayRole});
     }
+    // Rows past `rows` go with their cells; new ones come empty.
+    void Resize(int rows)
+    {
+        if (rows > m_rows) {
+            beginInsertRows({}, m_rows - 1, rows - 2);
+            m_cells.resize(static_cast<size_t>(rows) * m_cols);
+            m_rows = rows;
+            endInsertRows();
+        } else if (rows < m_rows) {
+            beginRemoveRows({}, rows - 1, m_rows - 2);
+            m_cells.resize(static_cast<size_t>(rows) * m_cols);
+            m_rows = rows;
+            endRemoveRows();
+        }
+    }
     void SetCell(int col, int row, const QString &text)
     {
         if (!Contains(col, row))
@@ -197,7 +212,8 @@ private:
 } // namespace
 
 StringGrid::StringGrid(QWidget *parent, const QRect &geometry, int colCount, int rowCount)
-    : QTableView(parent), m_model(new StringGridModel(colCount, rowCount, this))
+    : QTableView(parent), m_model(new StringGridModel(colCount, rowCount, this)),
+      m_fewestRows(rowCount)
 {
     setGeometry(geometry);
     setHorizontalHeader(new HeadingRow(this));
@@ -265,6 +281,20 @@ void StringGrid::SetCell(int col, int row, const QString &text)
 void StringGrid::ClearFrom(int col, int row)
 {
     m_model->ClearFrom(col, row);
+}
+
+void StringGrid::FitRows(int rows)
+{
+    const int fitted = std::clamp(rows, m_fewestRows, std::max(m_fewestRows, kMaxEntryRows + 1));
+    if (fitted == RowCount())
+        return;
+    const int current = Row();
+    const int column = std::max(currentIndex().column(), 0);
+    m_model->Resize(fitted);
+    // A row that went takes the current one to the last entry; one that
+    // stayed keeps it, whatever the view made of the removal.
+    if (fitted > 1 && (current >= fitted || Row() != current))
+        setCurrentIndex(m_model->index(std::min(current, fitted - 1) - 1, column));
 }
 
 void StringGrid::SetColWidth(int col, int width)

@@ -49,6 +49,10 @@ public:
     QString Text(int col, int row) const;
     void SetCell(int col, int row, const QString &text) override;
     void ClearFrom(int col, int row) override;
+    // As many rows as asked, never fewer than the grid was made with nor
+    // more than kMaxEntryRows entry rows. A row that goes takes the current
+    // row, where it was that one, to the last entry row.
+    void FitRows(int rows) override;
     void SetColWidth(int col, int width);
 
     void SetDrawCell(DrawCellHandler handler);
@@ -87,6 +91,8 @@ protected:
 
 private:
     StringGridModel *m_model;
+    // The rows the grid was made with: a short table keeps them all.
+    int m_fewestRows;
     DrawCellHandler m_drawCell;
     std::function<void(int col, int row)> m_selectCell;
     TypeAhead *m_typeAhead = nullptr;

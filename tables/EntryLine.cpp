@@ -47,7 +47,7 @@ QString EntryLine(const QString &symbol, const QString &value, const QString &un
         parts << shownUnit;
     QString line = parts.join(u' ');
     if (const QString relative = RelativeUncertainty(value); !relative.isEmpty())
-        line += QStringLiteral("   отн. погр. ") + relative;
+        line += QStringLiteral("   отн. неопр. ") + relative;
     return line;
 }
 

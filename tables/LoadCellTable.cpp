@@ -145,8 +145,27 @@ qint64 Pour(Pieces pieces, CellGrid &grid, int columns, Decode decode)
     return count;
 }
 
+// How many cells the pieces make, before any is written, so that the grid
+// can make room for them first.
+template <class Pieces>
+qint64 CountCells(Pieces pieces)
+{
+    qint64 count = 0;
+    while (!pieces.Next().isEmpty())
+        ++count;
+    return count;
+}
+
+// Rows for `cells` cells, the heading row and a partly filled last row included.
+int RowsFor(qint64 cells, int columns)
+{
+    const qint64 rows = (cells + columns - 1) / columns;
+    return int(std::min<qint64>(rows, kMaxEntryRows)) + 1;
+}
+
 qint64 PourBytes(const QByteArray &bytes, CellGrid &grid, int columns)
 {
+    grid.FitRows(RowsFor(CountCells(BytePieces(bytes)), columns));
     QStringDecoder decoder("windows-1251", QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
         qWarning("No Windows-1251 codec: table cells are shown as Latin-1");
@@ -157,6 +176,7 @@ qint64 PourBytes(const QByteArray &bytes, CellGrid &grid, int columns)
 
 qint64 PourText(const QString &text, CellGrid &grid, int columns)
 {
+    grid.FitRows(RowsFor(CountCells(CharPieces(text)), columns));
     return Pour(CharPieces(text), grid, columns, [](QStringView piece) { return piece.toString(); });
 }
 
@@ -221,6 +241,7 @@ LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns)
     if (count < qint64(std::max(grid.RowCount() - 1, 0)) * columns)
         grid.ClearFrom(int(count % columns), int(count / columns + 1));
     result.nextRow = int(count / columns + 1);
+    result.cut = count > qint64(std::max(grid.RowCount() - 1, 0)) * columns;
     return result;
 }
 
@@ -235,6 +256,15 @@ QString TableFileMessage(FileRead result, const QString &path)
         return QStringLiteral("Файл таблицы «%1» больше 16 МБ и не прочитан.").arg(path);
     }
     return {};
+}
+
+QString TableCutMessage(const QString &path, int entryRows)
+{
+    // grouped by threes with spaces, as the help writes numbers
+    QString rows = QString::number(entryRows);
+    for (qsizetype at = rows.size() - 3; at > 0; at -= 3)
+        rows.insert(at, u' ');
+    return QStringLiteral("В файле таблицы «%1» больше %2 строк; показаны первые %2.").arg(path, rows);
 }
 
 } // namespace velmora

@@ -18,9 +18,13 @@ struct LoadedTable
     // Unreadable when the file is missing, is not a regular file or failed
     // to read; TooLarge past kMaxTableBytes.
     FileRead result = FileRead::Unreadable;
+    // The file fills more rows than the grid has, even after FitRows.
+    bool cut = false;
 };
 
-// Pours a table file into `grid`, one line a cell, row by row from row 1.
+// Pours a table file into `grid`, one line a cell, row by row from row 1,
+// after asking the grid to fit the rows the file fills, a partly filled
+// last one included, at most kMaxEntryRows of them (FitRows).
 // Every CR is dropped, Ctrl-Z ends the file, a read takes at most 99
 // characters and ends after a line feed, which stays in the cell, and a NUL
 // ends the cell's text there. The cells after the last one written are
@@ -38,6 +42,12 @@ LoadedTable LoadCellTable(CellGrid &grid, const QString &path, int columns);
 // What the user is told about the table file at `path` that could not be
 // read (Unreadable, TooLarge); empty when it was read.
 QString TableFileMessage(FileRead result, const QString &path);
+
+// What the user is told when the file fills more rows than the grid's
+// `entryRows`:
+//   TableCutMessage("/x/velmora.txt", 100000)
+//     -> "В файле таблицы «/x/velmora.txt» больше 100 000 строк; показаны первые 100 000."
+QString TableCutMessage(const QString &path, int entryRows);
 
 // The longest piece one read takes, as the old 100-byte buffer allowed.
 inline constexpr int kMaxCellRead = 99;

@@ -20,7 +20,8 @@ struct TableRules
 {
     const char *fileName;
     int columns;
-    // The grid's rows, its heading row included.
+    // The grid's rows, its heading row included: the fewest it has, as a
+    // longer table file gets a row for each of its entries (FitRows).
     int gridRows;
     int nameColumn;
     int qualifierColumn;

@@ -27,6 +27,8 @@ private slots:
     void cleanup() { m_program.reset(); }
     void wholeRows_data();
     void wholeRows();
+    void longerTableScrollsOn_data();
+    void longerTableScrollsOn();
 
 private:
     QTemporaryDir m_dir;
@@ -96,6 +98,48 @@ void GridScrollingTest::wholeRows()
     // Dragging the scroll bar to its end lands on whole rows too.
     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
     QCOMPARE(grid->rowViewportPosition(grid->rowAt(0)), 0);
+}
+
+void GridScrollingTest::longerTableScrollsOn_data()
+{
+    QTest::addColumn<bool>("si");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("top");
+
+    // Ctrl+End goes to the last entry, with the 10 or 12 rows up to it in view.
+    QTest::newRow("SI, 29 entries") << true << 29 << 29 << 20;
+    QTest::newRow("SI, 30 entries") << true << 30 << 30 << 21;
+    QTest::newRow("SI, a partly filled 31st entry") << true << 31 << 31 << 22;
+    QTest::newRow("main, 100 entries") << false << 100 << 100 << 89;
+}
+
+void GridScrollingTest::longerTableScrollsOn()
+{
+    QFETCH(bool, si);
+    QFETCH(int, entries);
+    QFETCH(int, current);
+    QFETCH(int, top);
+    const int columns = si ? 4 : 5;
+    QStringList lines;
+    for (int cell = 0; cell < entries * columns; ++cell)
+        lines << QString::number(cell);
+    // the last entry only begun
+    if (entries == 31)
+        lines = lines.mid(0, 30 * columns + 1);
+    WriteTable(m_dir.filePath(si ? "si.txt" : "velmora.txt"), lines);
+    QWidget *window = si ? static_cast<QWidget *>(SiF) : MainF;
+    StringGrid *grid = si ? SiF->StringGrid1 : MainF->StringGrid1;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+
+    QCOMPARE(grid->RowCount(), entries + 1);
+    QCOMPARE(grid->Row(), current);
+    QCOMPARE(grid->rowAt(0) + 1, top);
+    QCOMPARE(grid->rowViewportPosition(grid->rowAt(0)), 0);
+    QCOMPARE(grid->Text(0, current), QString::number((current - 1) * columns));
 }
 
 VELMORA_WINDOW_TEST_MAIN(GridScrollingTest)

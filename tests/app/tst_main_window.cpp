@@ -74,6 +74,9 @@ private slots:
     void tableThatIsAFolderIsReportedByTheWindow();
     void tableOverTheSizeLimitIsRefused();
     void shorterTableShowsExactlyItsEntries();
+    void gridRowsFollowTheTable_data();
+    void gridRowsFollowTheTable();
+    void tablePastTheMostRowsSaysSo();
     void reloadsAfterEverySubWindow_data();
     void reloadsAfterEverySubWindow();
     void unreadableUsersCopyIsReportedNotReplaced();
@@ -299,6 +302,74 @@ void TestMainWindow::shorterTableShowsExactlyItsEntries()
     for (int row = 2; row <= 3; ++row)
         for (int col = row == 2 ? 1 : 0; col < 5; ++col)
             QCOMPARE(MainF->StringGrid1->Cell(col, row), QString());
+}
+
+void TestMainWindow::gridRowsFollowTheTable_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("currentAfter");
+
+    // Rows include the heading row; a table that fits keeps the 96 entry rows.
+    QTest::newRow("96 entries, as always") << Entries(3) << 2 << Entries(96) << 97 << 2;
+    QTest::newRow("a partly filled 98th entry grows the grid")
+        << Entries(3) << 2 << Entries(97) + "entry 98 col 0\r\n" << 99 << 2;
+    QTest::newRow("shrinking keeps a current row that stays")
+        << Entries(120) << 90 << Entries(100) << 101 << 90;
+    QTest::newRow("shrinking takes a current row that goes to the last one")
+        << Entries(120) << 110 << Entries(100) << 101 << 100;
+    QTest::newRow("never fewer than 96 entry rows") << Entries(120) << 110 << Entries(10) << 97 << 96;
+    QTest::newRow("an empty table keeps 96 empty rows") << Entries(120) << 5 << QByteArray() << 97 << 5;
+}
+
+// The grid gets a row for each entry of its file, never fewer than 96, and
+// a reload keeps the current row where it still is.
+void TestMainWindow::gridRowsFollowTheTable()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(int, current);
+    QFETCH(QByteArray, second);
+    QFETCH(int, rows);
+    QFETCH(int, currentAfter);
+    StringGrid *grid = MainF->StringGrid1;
+    WriteFile(TablePath(), first);
+    MainF->show();
+    grid->setCurrentIndex(grid->model()->index(current - 1, 3));
+    QCOMPARE(grid->Row(), current);
+
+    WriteFile(TablePath(), second);
+    WhenShown(AboutF, [] { AboutF->close(); });
+    QTest::mouseClick(MainF->SpeedButton2, Qt::LeftButton);
+
+    QCOMPARE(grid->RowCount(), rows);
+    QCOMPARE(grid->model()->rowCount(), rows - 1);
+    QCOMPARE(grid->Row(), currentAfter);
+    QCOMPARE(grid->currentIndex().column(), 3);
+    // The last entry read is in the grid, and the entry line follows the row.
+    const int entries = int(second.count('\n')) / 5;
+    if (entries > 0)
+        QCOMPARE(grid->Text(4, entries), QString("entry %1 col 4").arg(entries));
+    QCOMPARE(MainF->EntryCount, entries);
+    const QString line = MainF->Label4->Text();
+    QVERIFY2(currentAfter > entries || line.contains(QString("entry %1 col 3").arg(currentAfter)),
+             qPrintable(line));
+    QVERIFY(m_program->desktop.errors.isEmpty());
+}
+
+// A table of empty lines within the size limit gets no more than
+// 100 000 entry rows, and the message says so; the count counts them all.
+void TestMainWindow::tablePastTheMostRowsSaysSo()
+{
+    WriteFile(TablePath(), QByteArray((100000 + 2) * 5, '\n'));
+    MainF->show();
+
+    QCOMPARE(MainF->StringGrid1->RowCount(), 100001);
+    QCOMPARE(MainF->EntryCount, 100002);
+    QTRY_COMPARE(m_program->desktop.errors,
+                 QStringList{"В файле таблицы «" + TablePath()
+                             + "» больше 100 000 строк; показаны первые 100 000."});
 }
 
 // Every sub-window by every way to close it: the main window hides while it
@@ -627,12 +698,12 @@ void TestMainWindow::entryLineFollowsTheCurrentRow()
                              "м·с^-1", "Постоянная Планка", "", "h", "6,62607015·10^-34", "Дж·с"});
     MainF->show();
     StringGrid *grid = MainF->StringGrid1;
-    const QString g = Isolates("⟨G⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩   отн. погр. 2,2·10^-5");
+    const QString g = Isolates("⟨G⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩   отн. неопр. 2,2·10^-5");
     const QString c = Isolates("⟨c⟩ = ⟨299792458⟩ ⟨м·с^-1⟩");
     const QString h = Isolates("⟨h⟩ = ⟨6,62607015·10^-34⟩ ⟨Дж·с⟩");
     QCOMPARE(MainF->Label4->Text(), g);
     QCOMPARE(MainF->Label4->toolTip(),
-             Isolates("⟨G⟩ = ⟨6,67430(15)·10⁻¹¹⟩ ⟨м³·кг⁻¹·с⁻²⟩   отн. погр. 2,2·10⁻⁵"));
+             Isolates("⟨G⟩ = ⟨6,67430(15)·10⁻¹¹⟩ ⟨м³·кг⁻¹·с⁻²⟩   отн. неопр. 2,2·10⁻⁵"));
 
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(MainF->Label4->Text(), c);
@@ -681,8 +752,8 @@ void TestMainWindow::entryLineLeavesOutTheLineEnds_data()
 
     QTest::newRow("measured, dimensionless")
         << QStringList{"Постоянная тонкой структуры", "", "љ", "7,2973525643(11)·10^-3", ""}
-        << Isolates("⟨љ⟩ = ⟨7,2973525643(11)·10^-3⟩   отн. погр. 1,5·10^-10")
-        << Isolates("⟨α⟩ = ⟨7,2973525643(11)·10⁻³⟩   отн. погр. 1,5·10⁻¹⁰");
+        << Isolates("⟨љ⟩ = ⟨7,2973525643(11)·10^-3⟩   отн. неопр. 1,5·10^-10")
+        << Isolates("⟨α⟩ = ⟨7,2973525643(11)·10⁻³⟩   отн. неопр. 1,5·10⁻¹⁰");
     QTest::newRow("no symbol") << QStringList{"Число", "", "", "42", "м"} << Isolates("⟨42⟩ ⟨м⟩")
                                << Isolates("⟨42⟩ ⟨м⟩");
     QTest::newRow("nothing but the name") << QStringList{"Пустая", "", "", "", ""} << "" << "";
@@ -715,7 +786,7 @@ void TestMainWindow::findsByAnyWordInTheShippedTable_data()
                           << "⟨џ⟩ = ⟨5,670374419·10^-8⟩ ⟨Вт·м^-2·К^-4⟩";
     QTest::newRow("ħ") << "ħ" << "Постоянная Планка\n" << "⟨Ћ⟩ = ⟨1,054571817·10^-34⟩ ⟨Дж·с⟩";
     QTest::newRow("m_e") << "m_e" << "Масса покоя\n"
-                         << "⟨m_e⟩ = ⟨9,1093837139(28)·10^-31⟩ ⟨кг⟩   отн. погр. 3,1·10^-10";
+                         << "⟨m_e⟩ = ⟨9,1093837139(28)·10^-31⟩ ⟨кг⟩   отн. неопр. 3,1·10^-10";
 }
 
 // By keys alone, in the table the program ships.
@@ -741,7 +812,7 @@ void TestMainWindow::longEntryLineIsCutAndWholeInItsTooltip()
     MainF->show();
 
     SymbolLabel *line = MainF->Label4;
-    QCOMPARE(line->Text(), Isolates("⟨L⟩ = ⟨1,5(3)⟩ ⟨" + unit + "⟩   отн. погр. 2,0·10^-1"));
+    QCOMPARE(line->Text(), Isolates("⟨L⟩ = ⟨1,5(3)⟩ ⟨" + unit + "⟩   отн. неопр. 2,0·10^-1"));
     QCOMPARE(line->toolTip(), line->Text().replace("^-1", "⁻¹"));
     const QImage drawn = line->grab().toImage();
     int inkRight = -1;
@@ -764,12 +835,12 @@ void TestMainWindow::entryLineKeepsEachCellsDirectionToItself()
     MainF->show();
     SymbolLabel *line = MainF->Label4;
     QCOMPARE(line->Text(), Isolates("⟨G\u202E⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩"
-                                    "   отн. погр. 2,2·10^-5"));
+                                    "   отн. неопр. 2,2·10^-5"));
     const QImage overridden = line->grab().toImage();
 
     QTest::keyClick(MainF->StringGrid1, Qt::Key_Down);
     QCOMPARE(line->Text(), Isolates("⟨G⟩ = ⟨6,67430(15)·10^-11⟩ ⟨м^3·кг^-1·с^-2⟩"
-                                    "   отн. погр. 2,2·10^-5"));
+                                    "   отн. неопр. 2,2·10^-5"));
     // The override reaches no further than its own cell: the value's digits
     // are drawn in their order, exactly as without it.
     QCOMPARE(overridden, line->grab().toImage());

@@ -51,7 +51,7 @@ private slots:
 
     void columnWidths();
     void loadsAtEveryOpening();
-    void nineteenthEntryIsNotShown();
+    void entriesPastEighteenAreShown();
     void missingTableLeavesTheGrid();
     void escClearsASearchBeforeItCloses();
 
@@ -123,18 +123,23 @@ void SiWindowTest::loadsAtEveryOpening()
     QVERIFY(m_program->desktop.errors.isEmpty());
 }
 
-void SiWindowTest::nineteenthEntryIsNotShown()
+// The grid grows to every entry of the file, and back to 18 rows.
+void SiWindowTest::entriesPastEighteenAreShown()
 {
-    WriteTable(SiPath(), Units(19));
+    WriteTable(SiPath(), Units(30));
     Visit();
 
     const StringGrid *grid = SiF->StringGrid1;
+    QCOMPARE(grid->RowCount(), 31);
+    QCOMPARE(grid->model()->rowCount(), 30);
+    QCOMPARE(grid->Cell(3, 30), QString("единица 30 столбец 3\n"));
+    QCOMPARE(grid->model()->index(18, 0).data().toString(), QString("единица 19 столбец 0\n"));
+
+    WriteTable(SiPath(), Units(2));
+    Visit();
     QCOMPARE(grid->RowCount(), 19);
-    QCOMPARE(grid->model()->rowCount(), 18);
-    QCOMPARE(grid->Cell(3, 18), QString("единица 18 столбец 3\n"));
-    for (int row = 0; row < grid->model()->rowCount(); ++row)
-        for (int col = 0; col < 4; ++col)
-            QVERIFY(!grid->model()->index(row, col).data().toString().startsWith("единица 19"));
+    QCOMPARE(grid->Cell(0, 3), QString());
+    QVERIFY(m_program->desktop.errors.isEmpty());
 }
 
 void SiWindowTest::missingTableLeavesTheGrid()

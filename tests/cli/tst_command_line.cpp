@@ -23,10 +23,10 @@ const QString kPoint = QStringLiteral("C.UTF-8");
 // Not generated on every machine; the program reads it all the same.
 const QString kComma = QStringLiteral("ru_RU.UTF-8");
 
-// The shipped velmora.txt: 450 lines of 5 cells.
-constexpr int kShippedEntries = 90;
-// The shipped si.txt: 72 lines of 4 cells.
-constexpr int kShippedSiEntries = 18;
+// The shipped velmora.txt: 480 lines of 5 cells.
+constexpr int kShippedEntries = 96;
+// The shipped si.txt: 116 lines of 4 cells.
+constexpr int kShippedSiEntries = 29;
 
 struct Outcome
 {
@@ -249,6 +249,8 @@ void TestCommandLine::printsAndExits_data()
                   "Постоянная Планка (приведённая)  ħ = 1,054571817·10⁻³⁴ Дж·с",
                   "Постоянная Планка в электронвольтах  h = 4,135667696·10⁻¹⁵ эВ·с",
                   "Постоянная Планка (приведённая) в электронвольтах  ħ = 6,582119569·10⁻¹⁶ эВ·с",
+                  "Постоянная Планка (приведённая), умноженная на c  ħ c = 197,3269804 МэВ·фм",
+                  "Постоянная Планка умноженная на c  hc = 1,239841984·10⁻⁶ эВ·м",
                   "Планковская масса  m_P = 2,176434(24)·10⁻⁸ кг",
                   "Планковская длина  l_P = 1,616255(18)·10⁻³⁵ м",
                   "Планковское время  t_P = 5,391247(60)·10⁻⁴⁴ с",
@@ -293,6 +295,41 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("find=масса and a second word")
         << QStringList{"--find=масса", "протон"} << kPoint
         << Lines({"Масса покоя протона  m_p = 1,67262192595(52)·10⁻²⁷ кг"}) << "" << 0;
+    // Each of these constants as its source gives it.
+    QTest::newRow("find k_e")
+        << QStringList{"--find", "k_e"} << kPoint
+        << Lines({"Постоянная Кулона 1/(4пи·электрич. постоянная)  k_e = 8,9875517862(14)·10⁹ "
+                  "Н·м²·Кл⁻²"})
+        << "" << 0;
+    QTest::newRow("find масса солнца")
+        << QStringList{"--find", "масса", "солнца"} << kPoint
+        << Lines({"Масса Солнца  M_S = 1,988410(45)·10³⁰ кг"}) << "" << 0;
+    QTest::newRow("find масса земли")
+        << QStringList{"--find", "масса", "земли"} << kPoint
+        << Lines({"Масса Земли  M_E = 5,97217(13)·10²⁴ кг"}) << "" << 0;
+    QTest::newRow("find энергия мюона")
+        << QStringList{"--find", "энергия", "мюона"} << kPoint
+        << Lines({"Энергия покоя мюона  m_μ c² = 105,6583755(23) МэВ"}) << "" << 0;
+    QTest::newRow("find дейтрона")
+        << QStringList{"--find", "дейтрона"} << kPoint
+        << Lines({"Энергия покоя дейтрона  m_d c² = 1875,61294500(58) МэВ"}) << "" << 0;
+    QTest::newRow("find гиромагнитное мегагерцах")
+        << QStringList{"--find", "гиромагнитное", "мегагерцах"} << kPoint
+        << Lines({"Гиромагнитное отношение протона, в мегагерцах на теслу  γ_p/2π = "
+                  "42,577478461(18) МГц·Тл⁻¹"})
+        << "" << 0;
+    QTest::newRow("find магнетон бора теслу")
+        << QStringList{"--find", "магнетон", "бора", "теслу"} << kPoint
+        << Lines({"Магнетон Бора в электронвольтах на теслу  μ_B = 5,7883817982(18)·10⁻⁵ эВ·Тл⁻¹"})
+        << "" << 0;
+    QTest::newRow("find T_0")
+        << QStringList{"--find", "T_0"} << kPoint
+        << Lines({"Температура 0 °С в кельвинах (нуль шкалы Цельсия)  T_0 = 273,15 К"}) << "" << 0;
+    QTest::newRow("find световой: the power of ten")
+        << QStringList{"--find", "световой"} << kPoint
+        << Lines({"Световой год  св. год = 9,4607304725808·10¹⁵ м"}) << "" << 0;
+    QTest::newRow("find nothing: status 1")
+        << QStringList{"--find", "абракадабра"} << kPoint << "" << "" << 1;
 
     QTest::newRow("tsv find, '.': the value as a number last")
         << QStringList{"--tsv", "--find", "больцман"} << kPoint
@@ -398,7 +435,7 @@ void TestCommandLine::printsAndExits_data()
         << QStringList{"--convert=", "C", "K"} << kPoint
         << "" << "Какую величину переводить?\n" << 2;
 
-    QTest::newRow("version") << QStringList{"--version"} << kPoint << "Velmora 2.1\n" << "" << 0;
+    QTest::newRow("version") << QStringList{"--version"} << kPoint << "Velmora 2.1\nДанные: CODATA 2022, IAU 2015 B3\n" << "" << 0;
     QTest::newRow("unknown option")
         << QStringList{"--list", "--x"} << kPoint << "" << Hint("неизвестный параметр «--x»") << 2;
     QTest::newRow("--bogus alone: a hint, no window")
@@ -482,21 +519,21 @@ void TestCommandLine::printsWholeTables_data()
     QTest::newRow("list")
         << QStringList{"--list"} << kPoint << kShippedEntries << -1
         << "Скорость света в вакууме  c = 299792458 м·с⁻¹"
-        << "Натуральный логарифм десяти  ln 10 = 2,3025850929940456840";
+        << "Натуральный логарифм двух  ln 2 = 0,69314718055994530942";
     QTest::newRow("list in tsv, '.'")
         << QStringList{"--list", "--tsv"} << kPoint << kShippedEntries << 5
         << "Скорость света\tв вакууме\tc\t299792458\tм·с⁻¹\t299792458"
-        << "Натуральный логарифм\tдесяти\tln 10\t2,3025850929940456840\t\t2.3025850929940456840";
+        << "Натуральный логарифм\tдвух\tln 2\t0,69314718055994530942\t\t0.69314718055994530942";
     QTest::newRow("list in tsv, ','")
         << QStringList{"--tsv", "--list"} << kComma << kShippedEntries << 5
         << "Скорость света\tв вакууме\tc\t299792458\tм·с⁻¹\t299792458"
-        << "Натуральный логарифм\tдесяти\tln 10\t2,3025850929940456840\t\t2,3025850929940456840";
+        << "Натуральный логарифм\tдвух\tln 2\t0,69314718055994530942\t\t0,69314718055994530942";
     QTest::newRow("si")
         << QStringList{"--si"} << kPoint << kShippedSiEntries << -1
-        << "Длина  метр  м  основная" << "Магнитная индукция  тесла  Тл  кг·с⁻²·А⁻¹";
+        << "Время  секунда  с  основная" << "Активность катализатора  катал  кат  моль·с⁻¹";
     QTest::newRow("si in tsv, ',': no number column")
         << QStringList{"--si", "--tsv"} << kComma << kShippedSiEntries << 3
-        << "Длина\tметр\tм\tосновная" << "Магнитная индукция\tтесла\tТл\tкг·с⁻²·А⁻¹";
+        << "Время\tсекунда\tс\tосновная" << "Активность катализатора\tкатал\tкат\tмоль·с⁻¹";
 }
 
 void TestCommandLine::printsWholeTables()
@@ -664,7 +701,7 @@ void TestCommandLine::tableNotReadExitsWith3_data()
     QTest::newRow("convert without tables")
         << Missing << Missing << QStringList{"--convert", "0", "C", "K"} << "273\n" << "" << 0;
     QTest::newRow("version without tables")
-        << Missing << Missing << QStringList{"--version"} << "Velmora 2.1\n" << "" << 0;
+        << Missing << Missing << QStringList{"--version"} << "Velmora 2.1\nДанные: CODATA 2022, IAU 2015 B3\n" << "" << 0;
 }
 
 void TestCommandLine::tableNotReadExitsWith3()

@@ -51,7 +51,7 @@ QHash<QString, ReferenceValue> ReadReferenceValues(const QString &path)
     while (!file.atEnd()) {
         const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(columnGap);
         if (fields.size() >= 3)
-            values.insert(fields[0], {fields[1], fields[2]});
+            values.insert(fields[0], {fields[1], fields[2], fields.value(3)});
     }
     return values;
 }

@@ -31,6 +31,8 @@ struct ReferenceValue
 {
     QString value;
     QString uncertainty;
+    // "m^3 kg^-1 s^-2"; empty for a number without unit.
+    QString unit;
 };
 
 // The reference table of constants: each line a quantity name, then its

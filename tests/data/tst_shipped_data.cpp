@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/CellPainter.h"
 #include "drawing/Fonts.h"
+#include "tables/CodataLink.h"
 #include "tables/CellText.h"
 #include "tables/ColumnWidths.h"
 #include "tables/LoadCellTable.h"
@@ -36,7 +37,7 @@ const QString kDataDir = QStringLiteral(VELMORA_DATA_DIR);
 constexpr int kMainColumns = 5;
 constexpr int kSiColumns = 4;
 constexpr int kMainEntryRows = 96;
-constexpr int kSiEntryRows = 18;
+constexpr int kSiEntryRows = 29;
 constexpr int kLongestLine = 98;
 
 struct Table
@@ -126,20 +127,29 @@ using Dimension = std::array<int, 7>;
 
 const QStringList kBaseSymbols{"м", "кг", "с", "А", "К", "моль", "кд"};
 
-// "м^2·кг·с^-3" -> {2, 1, -3, 0, 0, 0, 0}; false for anything else.
-bool ParseBaseExpression(const QString &expression, Dimension &dimension)
+// "м^2·кг·с^-3" -> {2, 1, -3, 0, 0, 0, 0}; the steradian "ср" counts for
+// nothing, and an expression that says "= 1" must come to nothing:
+// "м·м^-1 = 1" -> {0, 0, 0, 0, 0, 0, 0}; false for anything else.
+bool ParseBaseExpression(QString expression, Dimension &dimension)
 {
     static const QRegularExpression factor(QStringLiteral("^(\\w+)(?:\\^(-?[0-9]+))?$"),
                                            QRegularExpression::UseUnicodePropertiesOption);
+    const bool one = expression.endsWith(QStringLiteral(" = 1"));
+    if (one)
+        expression.chop(4);
     dimension.fill(0);
+    Dimension written{};
     for (const QString &part : expression.split(u'·')) {
         const QRegularExpressionMatch match = factor.match(part);
+        if (match.captured(1) == QStringLiteral("ср") && !match.hasCaptured(2))
+            continue;
         const qsizetype base = kBaseSymbols.indexOf(match.captured(1));
-        if (!match.hasMatch() || base < 0 || dimension[base] != 0)
+        if (!match.hasMatch() || base < 0 || (written[base] && !one))
             return false;
-        dimension[base] = match.hasCaptured(2) ? match.captured(2).toInt() : 1;
+        written[base] = 1;
+        dimension[base] += match.hasCaptured(2) ? match.captured(2).toInt() : 1;
     }
-    return true;
+    return !one || dimension == Dimension{};
 }
 
 QString DimensionText(const Dimension &dimension)
@@ -155,6 +165,120 @@ bool HasScript(const QString &word, QChar::Script script)
     return std::any_of(word.begin(), word.end(), [script](QChar c) {
         return c.isLetter() && c.script() == script;
     });
+}
+
+// A unit's exponents of m, kg, s, A, K, mol, cd and of the electronvolt,
+// which is no decimal multiple of them, and its decimal prefix.
+struct UnitMeasure
+{
+    std::array<int, 8> exponents{};
+    int tens = 0;
+    bool operator==(const UnitMeasure &other) const = default;
+};
+
+struct UnitSymbol
+{
+    const char *nist;
+    const char *table;
+    UnitMeasure measure;
+};
+
+// The units of the shipped values as NIST and as the table write them.
+const UnitSymbol kUnitSymbols[] = {
+    {"m", "м", {{1, 0, 0, 0, 0, 0, 0, 0}}},       {"kg", "кг", {{0, 1, 0, 0, 0, 0, 0, 0}}},
+    {"s", "с", {{0, 0, 1, 0, 0, 0, 0, 0}}},       {"A", "А", {{0, 0, 0, 1, 0, 0, 0, 0}}},
+    {"K", "К", {{0, 0, 0, 0, 1, 0, 0, 0}}},       {"mol", "моль", {{0, 0, 0, 0, 0, 1, 0, 0}}},
+    {"cd", "кд", {{0, 0, 0, 0, 0, 0, 1, 0}}},     {"Hz", "Гц", {{0, 0, -1, 0, 0, 0, 0, 0}}},
+    {"N", "Н", {{1, 1, -2, 0, 0, 0, 0, 0}}},      {"Pa", "Па", {{-1, 1, -2, 0, 0, 0, 0, 0}}},
+    {"J", "Дж", {{2, 1, -2, 0, 0, 0, 0, 0}}},     {"W", "Вт", {{2, 1, -3, 0, 0, 0, 0, 0}}},
+    {"C", "Кл", {{0, 0, 1, 1, 0, 0, 0, 0}}},      {"V", "В", {{2, 1, -3, -1, 0, 0, 0, 0}}},
+    {"F", "Ф", {{-2, -1, 4, 2, 0, 0, 0, 0}}},     {"ohm", "Ом", {{2, 1, -3, -2, 0, 0, 0, 0}}},
+    {"S", "См", {{-2, -1, 3, 2, 0, 0, 0, 0}}},    {"Wb", "Вб", {{2, 1, -2, -1, 0, 0, 0, 0}}},
+    {"T", "Тл", {{0, 1, -2, -1, 0, 0, 0, 0}}},    {"H", "Гн", {{2, 1, -2, -2, 0, 0, 0, 0}}},
+    {"lm", "лм", {{0, 0, 0, 0, 0, 0, 1, 0}}},     {"eV", "эВ", {{0, 0, 0, 0, 0, 0, 0, 1}}},
+    {"MeV", "МэВ", {{0, 0, 0, 0, 0, 0, 0, 1}, 6}}, {"MHz", "МГц", {{0, 0, -1, 0, 0, 0, 0, 0}, 6}},
+    {"fm", "фм", {{1, 0, 0, 0, 0, 0, 0, 0}, -15}},
+};
+
+// "m^3 kg^-1 s^-2" (NIST) or "м^3·кг^-1·с^-2" (the table) as exponents;
+// none for a symbol not known here.
+std::optional<UnitMeasure> MeasureUnit(const QString &unit, bool nist)
+{
+    UnitMeasure measure;
+    for (const QString &factor : unit.split(nist ? u' ' : u'·', Qt::SkipEmptyParts)) {
+        const QString symbol = factor.section(u'^', 0, 0);
+        const int power = factor.contains(u'^') ? factor.section(u'^', 1).toInt() : 1;
+        const auto known = std::find_if(std::begin(kUnitSymbols), std::end(kUnitSymbols),
+                                        [&](const UnitSymbol &s) {
+                                            return symbol == QString::fromUtf8(nist ? s.nist : s.table);
+                                        });
+        if (known == std::end(kUnitSymbols) || power == 0)
+            return std::nullopt;
+        for (size_t i = 0; i < measure.exponents.size(); ++i)
+            measure.exponents[i] += power * known->measure.exponents[i];
+        measure.tens += power * known->measure.tens;
+    }
+    return measure;
+}
+
+long double Number(QString text)
+{
+    text.remove(u' ').remove(QStringLiteral("..."));
+    return std::strtold(text.toLatin1().constData(), nullptr);
+}
+
+// A derived entry worked out from its link's formula, in long double, with
+// the standard uncertainty the measured factors give it.
+struct Worked
+{
+    long double value = 1;
+    long double uncertainty = 0;
+    QString error;
+};
+
+Worked WorkOut(const QString &formula, const QHash<QString, ReferenceValue> &reference)
+{
+    static const QRegularExpression factors(
+        QStringLiteral("(^|[*/])\\s*(\\{[^}]*\\}(?:\\^-?\\d+)?|[^*/\\s]+)\\s*"));
+    Worked worked;
+    long double relative = 0;
+    qsizetype end = 0;
+    for (const QRegularExpressionMatch &match : factors.globalMatch(formula)) {
+        if (match.capturedStart() != end)
+            return {1, 0, QStringLiteral("unreadable at %1").arg(end)};
+        end = match.capturedEnd();
+        const QString base = match.captured(2).section(u'^', 0, 0);
+        int power = match.captured(2).contains(u'^') ? match.captured(2).section(u'^', 1).toInt() : 1;
+        if (match.captured(1) == QStringLiteral("/"))
+            power = -power;
+        long double number = 0;
+        long double uncertainty = 0;
+        if (base == QStringLiteral("pi")) {
+            number = std::numbers::pi_v<long double>;
+        } else if (base.startsWith(u'{')) {
+            const QString quantity = base.mid(1, base.size() - 2);
+            if (!reference.contains(quantity))
+                return {1, 0, quantity + QStringLiteral(" not in the reference table")};
+            number = Number(reference[quantity].value);
+            if (reference[quantity].uncertainty != QStringLiteral("(exact)"))
+                uncertainty = Number(reference[quantity].uncertainty);
+        } else {
+            number = Number(base);
+        }
+        worked.value *= std::pow(number, static_cast<long double>(power));
+        relative += std::pow(power * uncertainty / number, 2.0L);
+    }
+    if (end != formula.size() || end == 0)
+        return {1, 0, QStringLiteral("unreadable formula")};
+    worked.uncertainty = std::fabs(worked.value) * std::sqrt(relative);
+    return worked;
+}
+
+// One unit of the last digit of a shown number: "6,67430·10^-11" -> 1e-16.
+long double LastDigitUnit(const QString &shown)
+{
+    const Decimal number = ParseDecimal(PlainNumber(shown, u'.'));
+    return std::pow(10.0L, number.exponent - int(number.digits.size()) + 1);
 }
 
 } // namespace
@@ -185,10 +309,17 @@ private slots:
     void subscriptsAreNotRussian();
     void drawnSubscripts_data();
     void drawnSubscripts();
+    void everyEntryIsLinked();
+    void linkedSymbolsAndUnits_data();
+    void linkedSymbolsAndUnits();
     void codataValues_data();
     void codataValues();
     void codataUncertainties_data();
     void codataUncertainties();
+    void derivedValues_data();
+    void derivedValues();
+    void mathematicalDigits_data();
+    void mathematicalDigits();
     void astronomicalValues_data();
     void astronomicalValues();
     void computedValues_data();
@@ -196,17 +327,23 @@ private slots:
     void lightYear();
     void everyMainValueIsChecked();
     void siBaseUnits();
+    void siUnitsInTheBrochuresOrder();
     void siDerivedUnits_data();
     void siDerivedUnits();
 
 private:
     // Row of the main table entry; 0 when missing or not unique.
     int MainRow(const NamedEntry &entry) const;
+    int LinkRow(const CodataLink &link) const;
     QString MainValue(const NamedEntry &entry) const;
+    QString LinkValue(const CodataLink &link) const;
+    void AddLinkRows(std::optional<CodataLink::Source> source);
+    const CodataLink &LinkOf(int index) const { return m_links[index]; }
 
     Table m_main;
     Table m_si;
     QHash<QString, ReferenceValue> m_reference;
+    QList<CodataLink> m_links;
 };
 
 void ShippedDataTest::initTestCase()
@@ -214,6 +351,8 @@ void ShippedDataTest::initTestCase()
     m_main = LoadTable(QStringLiteral("velmora.txt"), kMainColumns);
     m_si = LoadTable(QStringLiteral("si.txt"), kSiColumns);
     m_reference = ReadReferenceValues(kDataDir + QStringLiteral("/reference/codata-2022.txt"));
+    m_links = ShippedCodataLinks();
+    QVERIFY(!m_links.isEmpty());
     QVERIFY(m_main.entries > 0);
     QVERIFY(m_si.entries > 0);
     QVERIFY(m_reference.size() > 300);
@@ -286,6 +425,31 @@ QString ShippedDataTest::MainValue(const NamedEntry &entry) const
     return row ? CellText(m_main.grid.Cell(3, row)) : QString();
 }
 
+int ShippedDataTest::LinkRow(const CodataLink &link) const
+{
+    const QByteArray name = link.name.toUtf8();
+    const QByteArray refinement = link.refinement.toUtf8();
+    return MainRow(NamedEntry{name.constData(), refinement.constData()});
+}
+
+QString ShippedDataTest::LinkValue(const CodataLink &link) const
+{
+    const int row = LinkRow(link);
+    return row ? CellText(m_main.grid.Cell(3, row)) : QString();
+}
+
+// A row per link of that source, or of any source, tagged by its entry.
+void ShippedDataTest::AddLinkRows(std::optional<CodataLink::Source> source)
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(m_links.size()); ++i) {
+        if (source && m_links[i].source != *source)
+            continue;
+        const QString tag = (m_links[i].name + u' ' + m_links[i].refinement).trimmed();
+        QTest::newRow(tag.toUtf8().constData()) << i;
+    }
+}
+
 void ShippedDataTest::fileBytes_data()
 {
     QTest::addColumn<QString>("file");
@@ -331,7 +495,7 @@ void ShippedDataTest::entries_data()
     QTest::addColumn<int>("most");
     QTest::addColumn<QList<int>>("mayBeEmpty");
     // Refinement and dimension may be empty; the rest may not.
-    QTest::newRow("velmora.txt") << "velmora.txt" << kMainColumns << 80 << kMainEntryRows << QList<int>{1, 4};
+    QTest::newRow("velmora.txt") << "velmora.txt" << kMainColumns << kMainEntryRows << kMainEntryRows << QList<int>{1, 4};
     QTest::newRow("si.txt") << "si.txt" << kSiColumns << kSiEntryRows << kSiEntryRows << QList<int>{};
 }
 
@@ -400,20 +564,25 @@ void ShippedDataTest::mainValuesAreNumbers()
 
 // Columns 0 and 1 are 183 and 240 px wide, less the grid line, and drawn in
 // "MS Sans Serif" 12 px bold, for which Liberation Sans stands in; a longer
-// name is cut with "...".
+// name is cut with "...". The SI table's are 162 and 167 px, regular.
 void ShippedDataTest::namesFitTheirColumns()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
-    const QFontMetrics metrics(font);
-    const int room[] = {183 - 1, 240 - 1};
-    for (int row = 1; row <= m_main.entries; ++row) {
-        for (int col : {0, 1}) {
-            const QString text = CellText(m_main.grid.Cell(col, row));
-            const int width = metrics.horizontalAdvance(text);
-            QVERIFY2(width <= room[col], qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(width)));
+    for (const bool main : {true, false}) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(12);
+        font.setBold(main);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+        const QFontMetrics metrics(font);
+        const auto mainWidths = MainColumnWidths(705);
+        const auto siWidths = SiColumnWidths(536);
+        const int room[] = {(main ? mainWidths[0] : siWidths[0]) - 1, (main ? mainWidths[1] : siWidths[1]) - 1};
+        const Table &table = main ? m_main : m_si;
+        for (int row = 1; row <= table.entries; ++row) {
+            for (int col : {0, 1}) {
+                const QString text = CellText(table.grid.Cell(col, row));
+                const int width = metrics.horizontalAdvance(text);
+                QVERIFY2(width <= room[col], qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(width)));
+            }
         }
     }
 }
@@ -436,7 +605,7 @@ void ShippedDataTest::valuesKeepTheirPowerUnitsStayWhole()
         return drawn(LayOutCell(QRect(0, 0, 1000, 23), 3, 1, false, text, GridVariant::PhysicalValues));
     };
 
-    for (int row = 1; row <= std::min(m_main.entries, kMainEntryRows); ++row) {
+    for (int row = 1; row <= m_main.entries; ++row) {
         const QString value = m_main.grid.Cell(3, row);
         const std::optional<ValueNotation> number = ParseValue(CellText(value));
         QVERIFY2(number, qPrintable(value));
@@ -446,13 +615,26 @@ void ShippedDataTest::valuesKeepTheirPowerUnitsStayWhole()
         QVERIFY2(shown.endsWith(power), qPrintable(value + " drawn " + shown));
         QVERIFY2(shown.startsWith(number->negative ? "-" : "") && shown.size() > power.size(),
                  qPrintable(value + " drawn " + shown));
+        // What is drawn reads as a number of the value's order and first
+        // significant digit, however it was cut.
+        QString markup;
+        for (const SymbolPiece &piece : LayOutCell(cell(main[3]), 3, row, false, value,
+                                                   GridVariant::PhysicalValues).symbols)
+            markup += piece.position == SymbolRun::Superscript
+                          ? u'^' + QString(piece.text).replace(u'\u2013', u'-')
+                          : piece.text;
+        const Decimal drawnNumber = ParseDecimal(PlainNumber(markup.remove(QStringLiteral("...")), u'.'));
+        const Decimal exact = ParseDecimal(PlainNumber(SplitUncertainty(CellText(value)).number, u'.'));
+        QVERIFY2(!drawnNumber.digits.isEmpty() && drawnNumber.digits[0] == exact.digits[0]
+                     && drawnNumber.exponent == exact.exponent && drawnNumber.negative == exact.negative,
+                 qPrintable(value + " drawn " + markup));
 
         const QString unit = m_main.grid.Cell(4, row);
         const QString unitShown = drawn(LayOutCell(cell(main[4]), 4, row, false, unit,
                                                    GridVariant::PhysicalValues));
         QVERIFY2(unitShown == whole(unit), qPrintable(unit + " drawn " + unitShown));
     }
-    for (int row = 1; row <= std::min(m_si.entries, kSiEntryRows); ++row) {
+    for (int row = 1; row <= m_si.entries; ++row) {
         const QString unit = m_si.grid.Cell(3, row);
         const QString unitShown = drawn(LayOutCell(cell(si[3]), 3, row, false, unit, GridVariant::Si));
         QVERIFY2(unitShown == whole(unit), qPrintable(unit + " drawn " + unitShown));
@@ -520,11 +702,14 @@ void ShippedDataTest::drawnSubscripts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("refinement");
     QTest::addColumn<QString>("subscripts");
-    // The Earth and the Sun as the IAU marks its nominal values, E and S.
+    // The IAU marks the Earth ⊕ and the Sun ☉, which Windows-1251 lacks:
+    // the table writes E and S.
     QTest::newRow("Earth equatorial radius") << "Экваториальный радиус" << "Земли (номинальный)" << "eE";
     QTest::newRow("Earth GM") << "Гравитационный параметр" << "Земли (номинальный)" << "E";
     QTest::newRow("Sun GM") << "Гравитационный параметр" << "Солнца (номинальный)" << "S";
     QTest::newRow("solar constant") << "Солнечная постоянная" << "(номинальная полная облучённость)" << "S";
+    QTest::newRow("Sun mass") << "Масса" << "Солнца" << "S";
+    QTest::newRow("Earth mass") << "Масса" << "Земли" << "E";
     // R∞hc: only the infinity is lowered.
     QTest::newRow("Rydberg energy") << "Энергия Ридберга" << "" << "∞";
 }
@@ -539,11 +724,43 @@ void ShippedDataTest::drawnSubscripts()
     QCOMPARE(Subscripts(CellText(m_main.grid.Cell(2, row))), subscripts);
 }
 
+// Every entry has exactly one link, and every link its entry.
+void ShippedDataTest::everyEntryIsLinked()
+{
+    QCOMPARE(int(m_links.size()), m_main.entries);
+    for (const CodataLink &link : m_links)
+        QVERIFY2(LinkRow(link), qPrintable(link.name + u' ' + link.refinement));
+}
+
+void ShippedDataTest::linkedSymbolsAndUnits_data()
+{
+    AddLinkRows(std::nullopt);
+}
+
+// The symbol and unit the link expects; for a CODATA value, the unit NIST
+// gives it, written as NIST writes it, and the same unit in the table's
+// markup.
+void ShippedDataTest::linkedSymbolsAndUnits()
+{
+    QFETCH(int, index);
+    const CodataLink &link = LinkOf(index);
+    const int row = LinkRow(link);
+    QVERIFY2(row, "no single entry of that name");
+    QCOMPARE(CellText(m_main.grid.Cell(2, row)), link.symbol);
+    QCOMPARE(CellText(m_main.grid.Cell(4, row)), link.unit);
+    const std::optional<UnitMeasure> unit = MeasureUnit(link.unit, false);
+    QVERIFY2(unit, qPrintable(link.unit));
+    if (link.source != CodataLink::Source::Codata)
+        return;
+    QCOMPARE(m_reference.value(link.reference).unit, link.nistUnit);
+    const std::optional<UnitMeasure> nistUnit = MeasureUnit(link.nistUnit, true);
+    QVERIFY2(nistUnit, qPrintable(link.nistUnit));
+    QVERIFY2(*unit == *nistUnit, qPrintable(link.unit + " is not " + link.nistUnit));
+}
+
 void ShippedDataTest::codataValues_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kCodataEntries)); ++i)
-        QTest::newRow(kCodataEntries[i].quantity) << i;
+    AddLinkRows(CodataLink::Source::Codata);
 }
 
 // Same sign, same significant digits, same power of ten; a value the
@@ -551,10 +768,10 @@ void ShippedDataTest::codataValues_data()
 void ShippedDataTest::codataValues()
 {
     QFETCH(int, index);
-    const CodataEntry &codata = kCodataEntries[index];
-    const QString value = MainValue(codata.entry);
+    const CodataLink &codata = LinkOf(index);
+    const QString value = LinkValue(codata);
     QVERIFY2(!value.isEmpty(), "no single entry of that name");
-    const QString quantity = QString::fromUtf8(codata.quantity);
+    const QString quantity = codata.reference;
     QVERIFY2(m_reference.contains(quantity), "not in the reference table");
 
     const Decimal shown = ParseDecimal(PlainNumber(SplitUncertainty(value).number, u'.'));
@@ -576,10 +793,10 @@ void ShippedDataTest::codataUncertainties_data()
 void ShippedDataTest::codataUncertainties()
 {
     QFETCH(int, index);
-    const CodataEntry &codata = kCodataEntries[index];
-    const QString value = MainValue(codata.entry);
+    const CodataLink &codata = LinkOf(index);
+    const QString value = LinkValue(codata);
     QVERIFY2(!value.isEmpty(), "no single entry of that name");
-    const ReferenceValue reference = m_reference.value(QString::fromUtf8(codata.quantity));
+    const ReferenceValue reference = m_reference.value(codata.reference);
     QVERIFY(!reference.uncertainty.isEmpty());
 
     const ShownValue shown = SplitUncertainty(value);
@@ -590,6 +807,74 @@ void ShippedDataTest::codataUncertainties()
     QVERIFY2(!shown.uncertainty.isEmpty(), qPrintable(value + " without " + reference.uncertainty));
     QVERIFY2(!shown.uncertainty.startsWith(u'0'), qPrintable(value));
     QCOMPARE(DecimalText(Uncertainty(shown)), DecimalText(ParseDecimal(reference.uncertainty)));
+}
+
+void ShippedDataTest::derivedValues_data()
+{
+    AddLinkRows(CodataLink::Source::Derived);
+}
+
+// Worked out again from the link's formula: an exact result cut after the
+// digits shown, a measured one rounded to its uncertainty's two digits.
+void ShippedDataTest::derivedValues()
+{
+    QFETCH(int, index);
+    const CodataLink &derived = LinkOf(index);
+    const QString value = LinkValue(derived);
+    QVERIFY2(!value.isEmpty(), "no single entry of that name");
+    const Worked worked = WorkOut(derived.reference, m_reference);
+    QVERIFY2(worked.error.isEmpty(), qPrintable(worked.error));
+
+    const ShownValue shown = SplitUncertainty(value);
+    const long double number = Number(PlainNumber(shown.number, u'.'));
+    const long double unit = LastDigitUnit(shown.number);
+    const long double slack = 16 * std::numeric_limits<long double>::epsilon() * std::fabs(worked.value);
+    const QString message = QStringLiteral("%1 worked out as %2 ± %3")
+                                .arg(value)
+                                .arg(double(worked.value), 0, 'g', 17)
+                                .arg(double(worked.uncertainty), 0, 'g', 3);
+    if (worked.uncertainty == 0) {
+        QVERIFY2(shown.uncertainty.isEmpty(), qPrintable(message));
+        QVERIFY2(worked.value + slack >= number && worked.value - slack < number + unit,
+                 qPrintable(message));
+        return;
+    }
+    QCOMPARE(shown.uncertainty.size(), 2);
+    const long double uncertainty = shown.uncertainty.toInt() * unit;
+    QVERIFY2(std::fabs(worked.uncertainty - uncertainty) <= unit / 2 + slack, qPrintable(message));
+    QVERIFY2(std::fabs(worked.value - number) <= unit / 2 + slack, qPrintable(message));
+}
+
+void ShippedDataTest::mathematicalDigits_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kMathematicalDigits)); ++i)
+        QTest::newRow(Tag(kMathematicalDigits[i].entry).constData()) << i;
+}
+
+// Every digit shipped is the reference rounded there, and there are 20.
+void ShippedDataTest::mathematicalDigits()
+{
+    QFETCH(int, index);
+    const ReferenceDigits &reference = kMathematicalDigits[index];
+    const Decimal shown = ParseDecimal(PlainNumber(MainValue(reference.entry), u'.'));
+    const Decimal exact = ParseDecimal(QString::fromLatin1(reference.digits));
+    QCOMPARE(shown.digits.size(), 20);
+    // round half up by hand, so that no double comes between
+    QString rounded = exact.digits.left(20);
+    int exponent = exact.exponent;
+    if (exact.digits[20] >= u'5') {
+        int at = 19;
+        while (at >= 0 && rounded[at] == u'9')
+            rounded[at--] = u'0';
+        if (at < 0) {
+            rounded.prepend(u'1').chop(1);
+            ++exponent;
+        } else {
+            rounded[at] = QChar(rounded[at].unicode() + 1);
+        }
+    }
+    QCOMPARE(DecimalText(shown), DecimalText(Decimal{false, rounded, exponent}));
 }
 
 void ShippedDataTest::astronomicalValues_data()
@@ -634,29 +919,65 @@ void ShippedDataTest::computedValues()
     QVERIFY2(number == value, qPrintable(shown + " != " + QString::number(value, 'g', 17)));
 }
 
+// Every digit of the exact value, which ends in two zeros.
 void ShippedDataTest::lightYear()
 {
-    QCOMPARE(PlainNumber(MainValue({"Световой год", ""}), u'.'), QString::number(kLightYear));
+    const Decimal shown = ParseDecimal(PlainNumber(MainValue({"Световой год", ""}), u'.'));
+    Decimal exact = ParseDecimal(QString::number(kLightYear));
+    while (exact.digits.endsWith(u'0'))
+        exact.digits.chop(1);
+    QCOMPARE(DecimalText(shown), DecimalText(exact));
 }
 
+// Each value is checked by one of the tests above, by its link's source.
 void ShippedDataTest::everyMainValueIsChecked()
 {
-    int checked = 1; // the light year
-    for (const CodataEntry &codata : kCodataEntries)
-        checked += MainRow(codata.entry) ? 1 : 0;
-    for (const DefinedEntry &defined : kAstronomicalEntries)
-        checked += MainRow(defined.entry) ? 1 : 0;
-    for (const ComputedEntry &computed : kComputedEntries)
-        checked += MainRow(computed.entry) ? 1 : 0;
+    int checked = 0;
+    for (const CodataLink &link : m_links) {
+        switch (link.source) {
+        case CodataLink::Source::Codata:
+        case CodataLink::Source::Derived:
+            checked += LinkRow(link) ? 1 : 0;
+            break;
+        case CodataLink::Source::Iau:
+        case CodataLink::Source::Defined:
+            checked += std::count_if(std::begin(kAstronomicalEntries), std::end(kAstronomicalEntries),
+                                     [&](const DefinedEntry &defined) {
+                                         return MainRow(defined.entry) == LinkRow(link);
+                                     });
+            break;
+        case CodataLink::Source::Math:
+            checked += std::count_if(std::begin(kMathematicalDigits), std::end(kMathematicalDigits),
+                                     [&](const ReferenceDigits &digits) {
+                                         return MainRow(digits.entry) == LinkRow(link);
+                                     });
+            break;
+        }
+    }
     QCOMPARE(checked, m_main.entries);
 }
 
 void ShippedDataTest::siBaseUnits()
 {
-    for (int row = 1; row <= int(kBaseSymbols.size()); ++row) {
-        QCOMPARE(CellText(m_si.grid.Cell(2, row)), kBaseSymbols[row - 1]);
+    // in the SI Brochure's order, which starts with the second
+    const QStringList order{"с", "м", "кг", "А", "К", "моль", "кд"};
+    for (int row = 1; row <= int(order.size()); ++row) {
+        QCOMPARE(CellText(m_si.grid.Cell(2, row)), order[row - 1]);
         QCOMPARE(CellText(m_si.grid.Cell(3, row)), QStringLiteral("основная"));
     }
+}
+
+// The 7 base units (SI Brochure, Table 2) and the 22 units with special
+// names (Table 4), in the Brochure's order, by their GOST 8.417 symbols.
+void ShippedDataTest::siUnitsInTheBrochuresOrder()
+{
+    const QStringList symbols{"с",  "м",  "кг", "А",  "К",  "моль", "кд", "рад", "ср", "Гц",
+                              "Н",  "Па", "Дж", "Вт", "Кл", "В",    "Ф",  "Ом",  "См", "Вб",
+                              "Тл", "Гн", "°С", "лм", "лк", "Бк",   "Гр", "Зв",  "кат"};
+    QStringList shown;
+    for (int row = 1; row <= m_si.entries; ++row)
+        shown << CellText(m_si.grid.Cell(2, row));
+    QCOMPARE(shown, symbols);
 }
 
 void ShippedDataTest::siDerivedUnits_data()
@@ -665,6 +986,8 @@ void ShippedDataTest::siDerivedUnits_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Dimension>("dimension");
     // Derived units with special names, in the base units (SI Brochure, Table 4).
+    QTest::newRow("radian") << "рад" << "радиан" << Dimension{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("steradian") << "ср" << "стерадиан" << Dimension{0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("hertz") << "Гц" << "герц" << Dimension{0, 0, -1, 0, 0, 0, 0};
     QTest::newRow("newton") << "Н" << "ньютон" << Dimension{1, 1, -2, 0, 0, 0, 0};
     QTest::newRow("pascal") << "Па" << "паскаль" << Dimension{-1, 1, -2, 0, 0, 0, 0};
@@ -676,6 +999,15 @@ void ShippedDataTest::siDerivedUnits_data()
     QTest::newRow("ohm") << "Ом" << "ом" << Dimension{2, 1, -3, -2, 0, 0, 0};
     QTest::newRow("weber") << "Вб" << "вебер" << Dimension{2, 1, -2, -1, 0, 0, 0};
     QTest::newRow("tesla") << "Тл" << "тесла" << Dimension{0, 1, -2, -1, 0, 0, 0};
+    QTest::newRow("siemens") << "См" << "сименс" << Dimension{-2, -1, 3, 2, 0, 0, 0};
+    QTest::newRow("henry") << "Гн" << "генри" << Dimension{2, 1, -2, -2, 0, 0, 0};
+    QTest::newRow("degree Celsius") << "°С" << "градус Цельсия" << Dimension{0, 0, 0, 0, 1, 0, 0};
+    QTest::newRow("lumen") << "лм" << "люмен" << Dimension{0, 0, 0, 0, 0, 0, 1};
+    QTest::newRow("lux") << "лк" << "люкс" << Dimension{-2, 0, 0, 0, 0, 0, 1};
+    QTest::newRow("becquerel") << "Бк" << "беккерель" << Dimension{0, 0, -1, 0, 0, 0, 0};
+    QTest::newRow("gray") << "Гр" << "грей" << Dimension{2, 0, -2, 0, 0, 0, 0};
+    QTest::newRow("sievert") << "Зв" << "зиверт" << Dimension{2, 0, -2, 0, 0, 0, 0};
+    QTest::newRow("katal") << "кат" << "катал" << Dimension{0, 0, -1, 0, 0, 1, 0};
 }
 
 void ShippedDataTest::siDerivedUnits()
@@ -689,7 +1021,7 @@ void ShippedDataTest::siDerivedUnits()
         if (CellText(m_si.grid.Cell(2, row)) == symbol)
             found = found ? -1 : row;
     }
-    QVERIFY2(found > int(kBaseSymbols.size()), "a single derived entry of that symbol");
+    QVERIFY2(found > 7, "a single derived entry of that symbol");
     QCOMPARE(CellText(m_si.grid.Cell(1, found)), name);
     Dimension shown{};
     QVERIFY(ParseBaseExpression(CellText(m_si.grid.Cell(3, found)), shown));

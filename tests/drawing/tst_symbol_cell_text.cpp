@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/Fonts.h"
 #include "drawing/SymbolCellText.h"
+#include "tables/ValueNotation.h"
 #include "tests/support/tables/TableFixtures.h"
 
 #include <QFontMetrics>
@@ -114,6 +115,8 @@ private slots:
     void ampersands();
     void keepsThePowerOfTen_data();
     void keepsThePowerOfTen();
+    void cutKeepsTheMagnitude_data();
+    void cutKeepsTheMagnitude();
     void narrowsAUnit_data();
     void narrowsAUnit();
     void flushLeft();
@@ -299,8 +302,23 @@ void SymbolCellTextTest::keepsThePowerOfTen_data()
                                                     << "7...·10|^–3";
     QTest::newRow("one significant digit stays") << "0,00051099895(16)"
                                                  << Normal("0,0005...") << "0,0005...";
-    QTest::newRow("less than one significant digit: cut at the end")
-        << "0,00051099895(16)" << Normal("0,0005...") - 1 << "0,000...";
+    // Cut as written the first significant digit would go: the power-of-ten form.
+    QTest::newRow("less than one significant digit: power of ten")
+        << "0,00051099895(16)" << Normal("5...·10") + Index("–4") << "5...·10|^–4";
+    QTest::newRow("integer without a power, fits") << "9460730472580800" << wide
+                                                   << "9460730472580800";
+    QTest::newRow("integer without a power: power of ten")
+        << "9460730472580800" << Normal("9,4607304...·10") + Index("15") << "9,4607304...·10|^15";
+    QTest::newRow("negative integer: power of ten")
+        << "-123456789012" << Normal("-1,23...·10") + Index("11") << "-1,23...·10|^11";
+    QTest::newRow("far below one: power of ten")
+        << "0,000000000012345678" << Normal("1,2345...·10") + Index("–11") << "1,2345...·10|^–11";
+    QTest::newRow("long integer part kept as written")
+        << "10973731,568157(12)" << Normal("10973731,5...") << "10973731,5...";
+    QTest::newRow("long integer part that would be cut: power of ten")
+        << "10973731,568157(12)" << Normal("1,097...·10") + Index("7") << "1,097...·10|^7";
+    QTest::newRow("digit groups: power of ten")
+        << "149 597 870 700" << Normal("1,4959...·10") + Index("11") << "1,4959...·10|^11";
     QTest::newRow("power too wide: cut at the end")
         << "1,5·10^-123456" << Normal("1,5·10") + Index("–12") + Normal("...")
         << "1,5·10|^–12|...";
@@ -334,6 +352,63 @@ void SymbolCellTextTest::keepsThePowerOfTen()
     const QImage expected = Render(LayOutSymbolText(shown, QRect(0, 0, width + 40, 24)), width + 40);
     QCOMPARE(cut.copy(InkBox(cut)), expected.copy(InkBox(expected)));
     QVERIFY(RightmostInk(cut) < width);
+}
+
+void SymbolCellTextTest::cutKeepsTheMagnitude_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("width");
+    const char *values[] = {
+        "9460730472580800",      "0,000000000012345678", "-0,000000000012345678",
+        "10973731,568157(12)",   "149 597 870 700",      "25812,80745",
+        "137,035999177(21)",     "0,51099895069(16)",    "3,1415926535897932385",
+        "-2,00231930436092(36)", "1875,61294500(58)",    "123456789012345678901234567890",
+        "0,00051099895(16)",     "0,0000000000000000001", "42,577478461(18)",
+    };
+    // the main grid's value column is 102 px inside its lines
+    for (const char *value : values) {
+        for (int width : {80, 102, 160}) {
+            const QByteArray tag = QByteArray(value) + " in " + QByteArray::number(width) + " px";
+            QTest::newRow(tag.constData()) << QString::fromUtf8(value) << width;
+        }
+    }
+}
+
+// However narrow the column, what is drawn reads as a number of the same
+// order and first significant digit: the integer part keeps its length.
+void SymbolCellTextTest::cutKeepsTheMagnitude()
+{
+    QFETCH(QString, value);
+    QFETCH(int, width);
+    const std::vector<SymbolPiece> pieces =
+        LayOutSymbolText(value, QRect(0, 0, width, 24), SymbolFit::KeepPowerOfTen);
+    QString drawn;
+    for (const SymbolPiece &piece : pieces) {
+        QVERIFY(piece.position != SymbolRun::Subscript);
+        drawn += piece.position == SymbolRun::Superscript
+                     ? u'^' + QString(piece.text).replace(u'\u2013', u'-')
+                     : piece.text;
+    }
+    QVERIFY2(RightmostInk(Render(pieces, width + 40)) < width, qPrintable(drawn));
+    const QString number = PlainNumber(QString(drawn).remove(QStringLiteral("...")), u'.');
+    QVERIFY2(!number.isEmpty(), qPrintable(drawn));
+    // the first significant digit and its place, as "d e"
+    const auto magnitude = [](const QString &plain) {
+        const qsizetype e = plain.indexOf(u'E');
+        QString mantissa = plain.left(e < 0 ? plain.size() : e);
+        const int power = e < 0 ? 0 : plain.mid(e + 1).toInt();
+        mantissa.remove(u'-');
+        qsizetype point = mantissa.indexOf(u'.');
+        if (point < 0)
+            point = mantissa.size();
+        const QString digits = mantissa.left(point) + mantissa.mid(point + 1);
+        qsizetype first = 0;
+        while (first < digits.size() && digits[first] == u'0')
+            ++first;
+        return QStringLiteral("%1 %2").arg(digits.mid(first, 1)).arg(power + point - first - 1);
+    };
+    QCOMPARE(magnitude(number), magnitude(PlainNumber(value, u'.')));
+    QCOMPARE(number.startsWith(u'-'), value.startsWith(u'-'));
 }
 
 void SymbolCellTextTest::narrowsAUnit_data()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tables/CellGrid.h"
 #include "tables/LoadCellTable.h"
 #include "tests/support/tables/TableFixtures.h"
 
@@ -35,6 +36,9 @@ private slots:
 
     void pours_data();
     void pours();
+    void asksForTheRowsTheFileFills_data();
+    void asksForTheRowsTheFileFills();
+    void cutMessageNamesTheRows();
     void unreadableFilesLeaveTheGridAlone_data();
     void unreadableFilesLeaveTheGridAlone();
     void reloadsOverWhatTheGridHolds();
@@ -162,6 +166,65 @@ void TestLoadCellTable::pours()
                                         ? qMakePair(written % columns, written / columns + 1)
                                         : qMakePair(-1, -1);
     QCOMPARE(grid.clearedFrom, cleared);
+}
+
+void TestLoadCellTable::asksForTheRowsTheFileFills_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("nextRow");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("writes");
+
+    QTest::newRow("three whole rows") << QByteArray("a\nb\nc\nd\ne\nf\n") << 2 << 4 << 4 << false
+                                      << 6;
+    QTest::newRow("a partly filled last row counts")
+        << QByteArray("1\n2\n3\n4\n5\n6\n7\n") << 5 << 3 << 2 << false << 7;
+    QTest::newRow("UTF-8 counted in characters")
+        << (QString(120, u'Ж') + "\n").toUtf8() << 1 << 3 << 3 << false << 2;
+    QTest::newRow("empty file: the heading row only") << QByteArray() << 5 << 1 << 1 << false << 0;
+    QTest::newRow("as many rows as the most a grid takes")
+        << QByteArray(kMaxEntryRows, '\n') << 1 << kMaxEntryRows + 1 << kMaxEntryRows + 1 << false
+        << kMaxEntryRows;
+    // every row is still counted, though only the first ones are kept
+    QTest::newRow("one row past the most a grid takes")
+        << QByteArray(kMaxEntryRows + 1, '\n') << 1 << kMaxEntryRows + 1 << kMaxEntryRows + 2
+        << true << kMaxEntryRows;
+}
+
+void TestLoadCellTable::asksForTheRowsTheFileFills()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, nextRow);
+    QFETCH(bool, cut);
+    QFETCH(int, writes);
+
+    RecordingGrid grid(2);
+    grid.grows = true;
+    const LoadedTable table = LoadCellTable(grid, Write(bytes), columns);
+
+    QCOMPARE(grid.fittedRows, rows);
+    QCOMPARE(table.nextRow, nextRow);
+    QCOMPARE(table.cut, cut);
+    // Every cell of the rows asked for is written, and none past them.
+    QCOMPARE(grid.writes, writes);
+}
+
+// A grid of fixed rows keeps them, and says when the file fills more.
+void TestLoadCellTable::cutMessageNamesTheRows()
+{
+    RecordingGrid grid(3);
+    const LoadedTable table = LoadCellTable(grid, Write("1\n2\n3\n4\n5\n"), 2);
+    QCOMPARE(grid.fittedRows, 4);
+    QCOMPARE(table.nextRow, 3);
+    QVERIFY(table.cut);
+    QCOMPARE(TableCutMessage("/x/velmora.txt", 100000),
+             QStringLiteral("В файле таблицы «/x/velmora.txt» больше 100 000 строк; показаны первые 100 000."));
+    QCOMPARE(TableCutMessage("t.txt", 96),
+             QStringLiteral("В файле таблицы «t.txt» больше 96 строк; показаны первые 96."));
 }
 
 void TestLoadCellTable::unreadableFilesLeaveTheGridAlone_data()

@@ -36,10 +36,20 @@ public:
             return cellRow > row || (cellRow == row && cellCol >= col);
         });
     }
+    void FitRows(int rows) override
+    {
+        fittedRows = rows;
+        if (grows)
+            m_rows = rows;
+    }
     QString Cell(int col, int row) const { return cells.value({col, row}); }
 
     Cells cells;
     int writes = 0;
+    // Takes the rows FitRows asks for; otherwise keeps its own.
+    bool grows = false;
+    // What the last FitRows asked for; -1 when there was none.
+    int fittedRows = -1;
     // Where the last ClearFrom began; (-1, -1) when there was none.
     QPair<int, int> clearedFrom{-1, -1};
 
