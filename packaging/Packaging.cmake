@@ -32,9 +32,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
 # Natively on a Wayland desktop, rather than through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-# The calculator and editor buttons start whichever of these is installed.
+# The calculator and editor buttons start whichever of these is installed,
+# when the desktop names none of its own: the programs of StandIns in
+# platform/QtPlatform.cpp, in its order (xcalc comes with x11-apps).
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS
-    "gnome-calculator | kcalc | galculator | mate-calc | x11-apps, gnome-text-editor | gedit | kate | mousepad")
+    "gnome-calculator | kcalc | galculator | mate-calc | qalculate-gtk | speedcrunch | x11-apps, gnome-text-editor | gedit | kate | kwrite | mousepad | pluma | featherpad")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

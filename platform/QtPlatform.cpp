@@ -2,6 +2,7 @@
 
 #include "platform/HelpViewer.h"
 #include "tables/DataFolder.h"
+#include "tables/DesktopEntries.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -17,20 +18,27 @@ namespace {
 struct StandIn
 {
     QString kind;
+    // what the desktop's entries list it under
+    QString category;
+    // each one a Debian 12 package has
     QStringList programs;
+    // the package the box suggests
+    QString package;
 };
 
 StandIn StandIns(const QString &name)
 {
     const QString lower = name.toLower();
     if (lower == QLatin1String("calc.exe"))
-        return {QStringLiteral("Калькулятор"),
+        return {QStringLiteral("Калькулятор"), QStringLiteral("Calculator"),
                 {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk",
-                 "qalculate-qt", "xcalc"}};
+                 "speedcrunch", "xcalc"},
+                QStringLiteral("gnome-calculator")};
     if (lower == QLatin1String("notepad.exe"))
-        return {QStringLiteral("Текстовый редактор"),
-                {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
-                 "featherpad", "leafpad"}};
+        return {QStringLiteral("Текстовый редактор"), QStringLiteral("TextEditor"),
+                {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma",
+                 "featherpad"},
+                QStringLiteral("gnome-text-editor")};
     return {};
 }
 
@@ -41,6 +49,8 @@ void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
     // markup, whatever it looks like.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    // what it names can be copied: a path, a program, a command
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -63,8 +73,9 @@ QString MissingProgramText(const QString &name, const QStringList &searchPath)
     const StandIn standIn = StandIns(name);
     if (standIn.programs.isEmpty() || !FindProgram(name, searchPath).isEmpty())
         return {};
-    return QStringLiteral("%1 не найден. Установите одну из программ: %2.")
-        .arg(standIn.kind, standIn.programs.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 не найден. Установите одну из программ:\n%2\n\nНапример:\n"
+                          "sudo apt install %3")
+        .arg(standIn.kind, standIn.programs.join(u'\n'), standIn.package);
 }
 
 QtPlatform::QtPlatform(QString title, QIcon icon) : m_title(std::move(title)), m_icon(std::move(icon))
@@ -73,8 +84,13 @@ QtPlatform::QtPlatform(QString title, QIcon icon) : m_title(std::move(title)), m
 
 void QtPlatform::StartProgram(const QString &name)
 {
-    const QString program = FindProgram(name);
-    if (!program.isEmpty())
+    // The desktop's own choice first, then the programs known here.
+    const QString category = StandIns(name).category;
+    const QStringList command = category.isEmpty() ? QStringList() : DesktopEntryCommand(category);
+    const QString program = command.isEmpty() ? FindProgram(name) : QString();
+    if (!command.isEmpty())
+        QProcess::startDetached(command.front(), command.mid(1));
+    else if (!program.isEmpty())
         QProcess::startDetached(program, {});
     else if (const QString missing = MissingProgramText(name); !missing.isEmpty())
         MessageBox(missing);
