@@ -12,7 +12,11 @@
 #include "temperature/ConvertScales.h"
 #include "temperature/Scales.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 using namespace velmora;
@@ -66,6 +70,15 @@ TGradusF::TGradusF() : SubWindow("Расчет температур", {242, 226}
     SpeedButton2 = new SpeedButton(this, "КОНВЕРТАЦИЯ", {8, 71, 225, 41},
                                    PixelFont(kSansSerif, 19, true), kRed);
     connect(SpeedButton2, &QToolButton::clicked, this, &TGradusF::SpeedButton2Click);
+    // Enter alone stays the dialog's and does not convert; Ctrl+Enter, on
+    // either Enter key, does from any field.
+    auto *convert = new QAction(SpeedButton2->text(), this);
+    convert->setShortcuts({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
+    convert->setShortcutContext(Qt::WindowShortcut);
+    convert->setAutoRepeat(false);
+    connect(convert, &QAction::triggered, this, &TGradusF::SpeedButton2Click);
+    addAction(convert);
+    SpeedButton2->setToolTip(QStringLiteral("%1 (Ctrl+Enter)").arg(SpeedButton2->text()));
 
     // The caption's spelling is the one the program has always shown.
     Label3 = NewLabel(this, "Вторая вистема температур", {10, 121, 223, 13}, labelFont, Qt::black,
@@ -73,6 +86,14 @@ TGradusF::TGradusF() : SubWindow("Расчет температур", {242, 226}
     Panel2 = NewScalePanel(this, 135);
     ComboBox2 = NewScaleList(Panel2);
     Label2 = NewLabel(Panel2, "", {123, 11, 94, 20}, PixelFont(kSansSerif, 16, true), kNavy);
+    m_copyResult = new QAction(QStringLiteral("Копировать результат"), this);
+    m_copyResult->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    m_copyResult->setShortcutContext(Qt::WindowShortcut);
+    connect(m_copyResult, &QAction::triggered, this, &TGradusF::CopyResult);
+    // the window's for the key, the label's for its menu
+    addAction(m_copyResult);
+    Label2->addAction(m_copyResult);
+    Label2->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     SpeedButton1 = new SpeedButton(this, "Закрыть", {80, 200, 97, 22},
                                    PixelFont(kSansSerif, 11, true), kBlue);
@@ -129,9 +150,30 @@ void TGradusF::SpeedButton1Click()
     close();
 }
 
+void TGradusF::CopyResult()
+{
+    if (!Label2->text().isEmpty())
+        QGuiApplication::clipboard()->setText(Label2->text());
+}
+
+void TGradusF::keyPressEvent(QKeyEvent *event)
+{
+    // A keymap without a Latin group leaves Ctrl+Shift+C Cyrillic, the
+    // letter on the same key, and no shortcut matches it.
+    constexpr int kCyrillicEs = 0x421;
+    if (event->key() == kCyrillicEs
+        && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        event->accept();
+        CopyResult();
+        return;
+    }
+    SubWindow::keyPressEvent(event);
+}
+
 void TGradusF::SetResult(const QString &text)
 {
     Label2->setText(text);
+    m_copyResult->setEnabled(!text.isEmpty());
     // the label cuts a long result at its edge; the tooltip keeps all of it
     Label2->setToolTip(PlainToolTip(text));
     Label2->setAccessibleDescription(text);

@@ -3,6 +3,7 @@
 
 #include "app/SubWindow.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,12 +33,17 @@ public:
     void FormActivate() override;
     void SpeedButton2Click();
     void SpeedButton1Click();
+    // The whole result to the clipboard, not just what the label has room for.
+    void CopyResult();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void SetResult(const QString &text);
+
+    QAction *m_copyResult;
 };
 
 extern TGradusF *GradusF;

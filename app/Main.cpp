@@ -14,6 +14,7 @@
 #include "platform/PlaceOnScreen.h"
 #include "platform/Platform.h"
 #include "platform/StringGrid.h"
+#include "platform/TypeAhead.h"
 #include "tables/ColumnWidths.h"
 #include "tables/EntryLine.h"
 #include "tables/TableRules.h"
@@ -54,6 +55,11 @@ TMainF::TMainF()
 
     Label1 = NewLabel(this, "Физические и другие константы", {49, 3, 386, 29},
                       PixelFont(kArial, 24, true), kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    // In the strip right of the heading, above the grid: it covers no cell.
+    const int hintLeft = Label1->geometry().right() + 1 + 4;
+    SearchHint = NewLabel(this, "Поиск: наберите название или символ",
+                          {hintLeft, 14, width() - hintLeft - 4, 16}, PixelFont(kSansSerif, 11, false),
+                          kGray, Qt::AlignRight | Qt::AlignTop);
     Image1 = new QLabel(this);
     Image1->setGeometry(5, 4, 32, 32);
     Image1->setPixmap(icon.pixmap(32, 32));
@@ -63,6 +69,13 @@ TMainF::TMainF()
     StringGrid1->SetDrawCell(std::bind_front(&TMainF::StringGrid1DrawCell, this));
     StringGrid1->SetSelectCell(std::bind_front(&TMainF::StringGrid1SelectCell, this));
     StringGrid1->SetTable(Table::Constants);
+    StringGrid1->SetCopied(std::bind_front(&TMainF::StringGrid1Copied, this));
+    // Once the user has typed, the hint has done its work for this run.
+    StringGrid1->Search()->SetTyping([this] { SearchHint->hide(); });
+    m_copiedShown.setSingleShot(true);
+    m_copiedShown.setInterval(2000);
+    connect(&m_copiedShown, &QTimer::timeout, this,
+            [this] { StringGrid1SelectCell(0, StringGrid1->Row()); });
 
     Panel4 = new Panel(this, {2, 369, 703, 24}, Panel::Bevel::Lowered, Panel::Bevel::Raised);
     const QFont countFont = PixelFont(kSansSerif, 15, true);
@@ -139,8 +152,15 @@ void TMainF::StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect
 
 void TMainF::StringGrid1SelectCell(int, int row)
 {
+    m_copiedShown.stop();
     Label4->SetText(EntryLine(StringGrid1->Text(2, row), StringGrid1->Text(3, row),
                               StringGrid1->Text(4, row)));
+}
+
+void TMainF::StringGrid1Copied(const QString &said)
+{
+    Label4->SetText(said);
+    m_copiedShown.start();
 }
 
 void TMainF::SpeedButton7Click()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -21,12 +22,15 @@ public:
     TMainF();
 
     QLabel *Label1;
+    // Tells a newcomer that typing finds an entry; gone at the first letter.
+    QLabel *SearchHint;
     QLabel *Image1;
     velmora::StringGrid *StringGrid1;
     velmora::Panel *Panel4;
     QLabel *Label2;
     QLabel *Label3;
-    // The current entry in full: symbol, value, unit, relative uncertainty.
+    // The current entry in full: symbol, value, unit, relative uncertainty;
+    // for a while after a copy, what was copied.
     velmora::SymbolLabel *Label4;
     velmora::SpeedButton *SpeedButton7;
     velmora::SpeedButton *SpeedButton6;
@@ -44,6 +48,7 @@ public:
     void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect, bool selected,
                              const QString &text);
     void StringGrid1SelectCell(int col, int row);
+    void StringGrid1Copied(const QString &said);
 
     void SpeedButton7Click();
     void SpeedButton6Click();
@@ -58,6 +63,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // How long Label4 says what was copied, unless the row changes first.
+    QTimer m_copiedShown;
 };
 
 extern TMainF *MainF;

@@ -107,7 +107,7 @@ QString RunTerminalEditor(const QByteArray &editor, const QString &path)
 
 QString StartDesktopEditor(const QString &path)
 {
-    const OutsideCommand editor = FindOutsideProgram(OutsideKind::TextEditor);
+    const OutsideCommand editor = OutsideProgramCommand(OutsideKind::TextEditor);
     if (editor.program.isEmpty())
         return QStringLiteral("velmora: ") + NoOutsideProgramText(OutsideKind::TextEditor) + u'\n';
     if (!QProcess::startDetached(editor.program, editor.arguments + QStringList{path}))

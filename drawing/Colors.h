@@ -10,6 +10,7 @@ inline constexpr QRgb kNavy = qRgb(0, 0, 128);
 inline constexpr QRgb kBlue = qRgb(0, 0, 255);
 inline constexpr QRgb kRed = qRgb(255, 0, 0);
 inline constexpr QRgb kSilver = qRgb(192, 192, 192);
+inline constexpr QRgb kGray = qRgb(128, 128, 128);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 // The light tooltip yellow of the panels and the search's tip, whatever the

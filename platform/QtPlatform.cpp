@@ -41,6 +41,8 @@ void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
     // markup, whatever it looks like.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    // what it names can be copied: a path, a program, a command
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -67,7 +69,9 @@ QtPlatform::QtPlatform(QString title, QIcon icon) : m_title(std::move(title)), m
 
 void QtPlatform::StartProgram(const QString &name)
 {
-    const OutsideCommand command = StandInCommand(name, {});
+    // the desktop's own choice first, then the programs known here
+    const std::optional<OutsideKind> kind = StandInFor(name);
+    const OutsideCommand command = kind ? OutsideProgramCommand(*kind) : OutsideCommand{};
     if (!command.program.isEmpty())
         QProcess::startDetached(command.program, command.arguments);
     else if (const QString missing = MissingProgramText(name); !missing.isEmpty())

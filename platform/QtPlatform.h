@@ -15,6 +15,8 @@ class QtPlatform : public Platform
 public:
     QtPlatform(QString title, QIcon icon);
 
+    // The first application entry of the desktop's category
+    // (DesktopEntryCommand), else the first program FindProgram finds.
     void StartProgram(const QString &name) override;
     void OpenUrl(const QString &url) override;
     void ShowHelp(const QString &helpFile, int context) override;
@@ -29,20 +31,25 @@ private:
 
 // The first installed program standing in for a traditional one, searched
 // in `searchPath` (the PATH when empty):
-//   "calc.exe" -> a calculator such as gnome-calculator, kcalc or xcalc
+//   "calc.exe" -> a calculator such as gnome-calculator, kcalc or speedcrunch
 //   "notepad.exe" -> a graphical editor such as gnome-text-editor or gedit
 // Empty when none is installed or the name is not one of the two.
 QString FindProgram(const QString &name, const QStringList &searchPath = {});
 
 // What the plain message box says when no stand-in for `name` is installed
-// in `searchPath` (the PATH when empty): what was looked for and every
-// program tried, in the order tried. Empty when one is installed or the name
-// is not one of the two.
+// in `searchPath` (the PATH when empty): what was looked for, every program
+// tried, one a line in the order tried, and a command that installs one.
+// Empty when one is installed or the name is not one of the two.
 //   "calc.exe" -> "Калькулятор не найден. Установите одну из программ:
-//                  gnome-calculator, kcalc, galculator, mate-calc,
-//                  qalculate-gtk, qalculate-qt, xcalc."
-//   "notepad.exe" -> "Текстовый редактор не найден. Установите одну из
-//                     программ: gnome-text-editor, gedit, kate, …, leafpad."
+//                  gnome-calculator
+//                  kcalc
+//                  …
+//                  xcalc
+//
+//                  Например:
+//                  sudo apt install gnome-calculator"
+//   "notepad.exe" -> "Текстовый редактор не найден. …
+//                     sudo apt install gnome-text-editor"
 QString MissingProgramText(const QString &name, const QStringList &searchPath = {});
 
 } // namespace velmora

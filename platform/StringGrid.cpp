@@ -245,7 +245,10 @@ StringGrid::StringGrid(QWidget *parent, const QRect &geometry, int colCount, int
     if (rowCount > 1)
         setCurrentIndex(m_model->index(0, 0));
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                // a note on a copy speaks of the row it was made on
+                if (m_typeAhead && m_typeAhead->NoteShown() && current.row() != previous.row())
+                    m_typeAhead->Clear();
                 if (m_selectCell && current.isValid())
                     m_selectCell(current.column(), current.row() + 1);
             });
@@ -338,8 +341,24 @@ QString StringGrid::SelectionText() const
 
 void StringGrid::CopySelection()
 {
-    if (!SelectedRows().empty())
-        QGuiApplication::clipboard()->setText(SelectionText());
+    const auto rows = SelectedRows().size();
+    if (rows == 0)
+        return;
+    QGuiApplication::clipboard()->setText(SelectionText());
+    SayCopied(QStringLiteral("Скопировано строк: %1").arg(rows));
+}
+
+void StringGrid::SetCopied(std::function<void(const QString &said)> handler)
+{
+    m_copied = std::move(handler);
+}
+
+void StringGrid::SayCopied(const QString &said)
+{
+    if (m_copied)
+        m_copied(said);
+    else if (m_typeAhead)
+        m_typeAhead->ShowNote(said);
 }
 
 QStringList StringGrid::RowCells(int row) const
@@ -360,8 +379,10 @@ QString StringGrid::ValueText() const
 void StringGrid::CopyValue()
 {
     const QString value = ValueText();
-    if (!value.isEmpty())
-        QGuiApplication::clipboard()->setText(value);
+    if (value.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(value);
+    SayCopied(QStringLiteral("Скопировано: ") + value);
 }
 
 void StringGrid::SetTable(Table table)
@@ -413,9 +434,24 @@ void StringGrid::updateGeometries()
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
+    // A keymap without a Latin group leaves Ctrl+C Cyrillic: the letter on
+    // the same key.
+    constexpr int kCyrillicEs = 0x421;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool keyC = event->key() == Qt::Key_C || event->key() == kCyrillicEs;
     // The view itself would copy only the current cell.
-    if (event->matches(QKeySequence::Copy)) {
+    if (event->matches(QKeySequence::Copy) || (keyC && modifiers == Qt::ControlModifier)) {
         CopySelection();
+        event->accept();
+        return;
+    }
+    if (keyC && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        CopyValue();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        OpenMenuAtCurrentRow();
         event->accept();
         return;
     }
@@ -426,8 +462,26 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+void StringGrid::OpenMenuAtCurrentRow()
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});
+    contextMenuEvent(&event);
+}
+
 void StringGrid::contextMenuEvent(QContextMenuEvent *event)
 {
+    QPoint at = event->globalPos();
+    // From the keyboard: under the current row's first cell, not wherever
+    // the mouse happens to be.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid())
+            scrollTo(current);
+        const QRect cell = current.isValid() ? visualRect(current.siblingAtColumn(0)) : QRect();
+        const QPoint inside = cell.isValid() ? QPoint(cell.left() + cell.height() / 2, cell.bottom())
+                                             : QPoint(0, 0);
+        at = viewport()->mapToGlobal(inside);
+    }
     QMenu menu(this);
     QAction *copy = menu.addAction(QStringLiteral("Копировать"));
     copy->setShortcut(QKeySequence::Copy);
@@ -435,10 +489,11 @@ void StringGrid::contextMenuEvent(QContextMenuEvent *event)
     connect(copy, &QAction::triggered, this, &StringGrid::CopySelection);
     if (m_table && RulesOf(*m_table).valueColumn >= 0) {
         QAction *copyValue = menu.addAction(QStringLiteral("Копировать значение"));
+        copyValue->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
         copyValue->setEnabled(!ValueText().isEmpty());
         connect(copyValue, &QAction::triggered, this, &StringGrid::CopyValue);
     }
-    menu.exec(event->globalPos());
+    menu.exec(at);
 }
 
 } // namespace velmora

@@ -25,7 +25,8 @@ class TypeAhead;
 // (black in the heading row, silver between entries); no focus rectangle.
 // Ctrl+C and the context menu copy the selected rows; typing finds an entry
 // (SetTable), else the first letters of a name in column 0 go to its
-// row. A screen reader reads a cell as copying gives it (CellAsText), a
+// row. The Menu key and Shift+F10 open the context menu at the current row;
+// Ctrl+C and Ctrl+Shift+C work in a keymap without a Latin group too. A screen reader reads a cell as copying gives it (CellAsText), a
 // heading as it is.
 class StringGrid : public QTableView, public CellGrid
 {
@@ -70,10 +71,16 @@ public:
     QString SelectionText() const;
     void CopySelection();
 
+    // Says what a copy put on the clipboard: "Скопировано: 1,380649E-23",
+    // "Скопировано строк: 3". Without a handler the grid shows it where
+    // the typed search shows (TypeAhead::ShowNote).
+    void SetCopied(std::function<void(const QString &said)> handler);
+
     // The table the grid shows, by whose rules (TableRules.h) typing finds
     // an entry (TypeAhead) and, where the table has a value column,
-    // "Копировать значение" copies the current row's value as a plain
-    // number with DecimalSeparator() at the time, greyed where it is none.
+    // "Копировать значение" (Ctrl+Shift+C) copies the current row's value as
+    // a plain number with DecimalSeparator() at the time, greyed where it is
+    // none.
     void SetTable(Table table);
     // Empty without a value column or where the cell is no number.
     QString ValueText() const;
@@ -95,9 +102,12 @@ private:
     int m_fewestRows;
     DrawCellHandler m_drawCell;
     std::function<void(int col, int row)> m_selectCell;
+    std::function<void(const QString &said)> m_copied;
     TypeAhead *m_typeAhead = nullptr;
     // The current row's cells through Text(), in column order.
     QStringList RowCells(int row) const;
+    void SayCopied(const QString &said);
+    void OpenMenuAtCurrentRow();
 
     std::optional<Table> m_table;
 };

@@ -65,8 +65,12 @@ bool TypeAhead::KeyPress(QKeyEvent *event)
         Step(1);
         return true;
     case Qt::Key_Escape:
-        if (!Shown())
+        if (!Shown()) {
+            // a note goes, and the key stays the window's
+            if (m_note)
+                Clear();
             return false;
+        }
         Clear();
         return true;
     case Qt::Key_Backspace:
@@ -100,6 +104,7 @@ bool TypeAhead::Shown() const
 void TypeAhead::Clear()
 {
     m_typed.clear();
+    m_note = false;
     m_timeout.stop();
     m_tip->hide();
 }
@@ -109,26 +114,32 @@ void TypeAhead::Type(const QString &text)
     // Space selects rows until a search has begun.
     if (!Shown() && text.trimmed().isEmpty())
         return;
+    // a note gives way to the search, which must not end as the row moves
+    m_note = false;
+    if (!Shown())
+        m_origin = m_rows.current();
+    if (m_typing)
+        m_typing();
     m_typed += text;
     m_query = m_typed;
-    const int found = Find(m_query, m_rows.current(), 1, false);
-    if (found > 0)
-        m_rows.go(found);
+    const int found = Find(m_query, m_origin, 1);
+    // No match: back where the search began, not on a row an earlier
+    // prefix found.
+    const int row = found > 0 ? found : m_origin;
+    if (row != m_rows.current())
+        m_rows.go(row);
     ShowTip(found > 0);
 }
 
-int TypeAhead::Find(const QString &query, int from, int step, bool wrap) const
+int TypeAhead::Find(const QString &query, int from, int step) const
 {
     const int count = m_rows.count();
     if (query.trimmed().isEmpty() || count < 1)
         return 0;
     int row = from;
     for (int seen = 0; seen < count; ++seen, row += step) {
-        if (row > count || row < 1) {
-            if (!wrap)
-                return 0;
+        if (row > count || row < 1)
             row = row > count ? 1 : count;
-        }
         if (m_rows.matches(row, query))
             return row;
     }
@@ -139,20 +150,37 @@ void TypeAhead::Step(int step)
 {
     if (m_query.isEmpty())
         return;
-    const int found = Find(m_query, m_rows.current() + step, step, true);
+    const int found = Find(m_query, m_rows.current() + step, step);
     if (found > 0)
         m_rows.go(found);
-    if (Shown())
+    if (Shown()) {
+        if (found > 0)
+            m_origin = found;
         ShowTip(found > 0);
+    }
 }
 
 void TypeAhead::ShowTip(bool found)
 {
-    // Never wider than the grid, whatever it shows; long typed text loses
-    // its start, so that its end and «не найдено» stay in sight.
+    // Long typed text loses its start, so that its end and «не найдено»
+    // stay in sight.
+    ShowLabel(m_typed, Qt::ElideLeft,
+              found ? QString() : QStringLiteral(" — не найдено"));
+    m_note = false;
+}
+
+void TypeAhead::ShowNote(const QString &note)
+{
+    m_typed.clear();
+    ShowLabel(note, Qt::ElideRight, {});
+    m_note = true;
+}
+
+void TypeAhead::ShowLabel(const QString &text, Qt::TextElideMode elide, const QString &suffix)
+{
+    // Never wider than the grid, whatever it shows.
     const int widest = std::max(0, m_grid->width() - 2 * kTipInset);
     m_tip->setMaximumWidth(widest);
-    const QString suffix = found ? QString() : QStringLiteral(" — не найдено");
     const QMargins frame = m_tip->contentsMargins();
     const QFontMetrics metrics(m_tip->font());
     int room = widest - frame.left() - frame.right() - 2 * m_tip->margin()
@@ -160,7 +188,7 @@ void TypeAhead::ShowTip(bool found)
     // The label measures its text by its bounds, a few pixels more than the
     // advance: narrower until it fits.
     for (;;) {
-        m_tip->setText(metrics.elidedText(m_typed, Qt::ElideLeft, std::max(0, room)) + suffix);
+        m_tip->setText(metrics.elidedText(text, elide, std::max(0, room)) + suffix);
         const int over = m_tip->sizeHint().width() - widest;
         if (over <= 0 || room <= 0)
             break;

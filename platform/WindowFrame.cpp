@@ -20,6 +20,7 @@ enum : uint32_t {
     kHintFunctions = 1,
     kHintDecorations = 2,
     kFunctionMove = 4,
+    kFunctionClose = 0x20,
     kDecorBorder = 2,
     kDecorTitle = 8,
 };
@@ -31,7 +32,7 @@ void SetMotifHints(xcb_connection_t *connection, xcb_window_t window)
         connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
     if (!atom)
         return;
-    const uint32_t hints[5] = {kHintFunctions | kHintDecorations, kFunctionMove,
+    const uint32_t hints[5] = {kHintFunctions | kHintDecorations, kFunctionMove | kFunctionClose,
                                kDecorBorder | kDecorTitle, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom->atom, atom->atom, 32, 5,
                         hints);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/OutsidePrograms.h"
 
+#include "tables/DesktopEntries.h"
 #include "tables/OutsideProgramList.h"
 
 #include <QStandardPaths>
@@ -31,8 +32,11 @@ QStringList OutsidePrograms(OutsideKind kind)
 
 QString NoOutsideProgramText(OutsideKind kind)
 {
-    return QStringLiteral("%1 не найден. Установите одну из программ: %2.")
-        .arg(OutsideKindName(kind), OutsidePrograms(kind).join(QStringLiteral(", ")));
+    const QString package = kind == OutsideKind::Calculator ? QStringLiteral("gnome-calculator")
+                                                            : QStringLiteral("gnome-text-editor");
+    return QStringLiteral("%1 не найден. Установите одну из программ:\n%2\n\nНапример:\n"
+                          "sudo apt install %3")
+        .arg(OutsideKindName(kind), OutsidePrograms(kind).join(u'\n'), package);
 }
 
 OutsideCommand FindOutsideProgram(OutsideKind kind, const QStringList &searchPath)
@@ -43,6 +47,15 @@ OutsideCommand FindOutsideProgram(OutsideKind kind, const QStringList &searchPat
             return {found, {}};
     }
     return {};
+}
+
+OutsideCommand OutsideProgramCommand(OutsideKind kind)
+{
+    const QStringList entry = DesktopEntryCommand(
+        kind == OutsideKind::Calculator ? QStringLiteral("Calculator") : QStringLiteral("TextEditor"));
+    if (!entry.isEmpty())
+        return {entry.front(), entry.mid(1)};
+    return FindOutsideProgram(kind);
 }
 
 } // namespace velmora

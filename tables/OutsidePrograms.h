@@ -24,20 +24,27 @@ struct OutsideCommand
 //   Calculator -> "Калькулятор"      TextEditor -> "Текстовый редактор"
 QString OutsideKindName(OutsideKind kind);
 
-// The programs tried for the kind, in the order tried:
+// The programs tried for the kind, in the order tried (tables/OutsidePrograms.txt):
 //   Calculator -> gnome-calculator, kcalc, galculator, mate-calc,
-//                 qalculate-gtk, qalculate-qt, xcalc
+//                 qalculate-gtk, speedcrunch, xcalc
 //   TextEditor -> gnome-text-editor, gedit, kate, kwrite, mousepad, pluma,
-//                 xed, featherpad, leafpad
+//                 featherpad
 QStringList OutsidePrograms(OutsideKind kind);
 
-// What the user is told when none of them is installed:
-//   TextEditor -> "Текстовый редактор не найден. Установите одну из программ:
-//                  gnome-text-editor, gedit, kate, …, leafpad."
+// What the user is told when none is installed: the programs one a line,
+// and the command that installs the first:
+//   TextEditor -> "Текстовый редактор не найден. Установите одну из программ:\n
+//                  gnome-text-editor\ngedit\n…\nfeatherpad\n\nНапример:\n
+//                  sudo apt install gnome-text-editor"
 QString NoOutsideProgramText(OutsideKind kind);
 
 // The first of them installed in `searchPath` (the PATH when empty), as the
 // command to start; an empty program when none is.
 OutsideCommand FindOutsideProgram(OutsideKind kind, const QStringList &searchPath = {});
+
+// What the program starts for the kind: the desktop's own application of
+// that category (DesktopEntryCommand: "Calculator", "TextEditor") first,
+// else FindOutsideProgram.
+OutsideCommand OutsideProgramCommand(OutsideKind kind);
 
 } // namespace velmora

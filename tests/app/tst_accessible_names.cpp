@@ -106,7 +106,8 @@ void TestAccessibleNames::namesAndDescriptions_data()
     QTest::newRow("GradusF ComboBox1") << "GradusF ComboBox1" << "Цельсий"
                                        << "Первая система температур";
     QTest::newRow("GradusF Edit1") << "GradusF Edit1" << "Величина" << "";
-    QTest::newRow("GradusF SpeedButton2") << "GradusF SpeedButton2" << "КОНВЕРТАЦИЯ" << "";
+    QTest::newRow("GradusF SpeedButton2") << "GradusF SpeedButton2" << "КОНВЕРТАЦИЯ"
+                                          << "КОНВЕРТАЦИЯ (Ctrl+Enter)";
     QTest::newRow("GradusF ComboBox2") << "GradusF ComboBox2" << "Кельвин"
                                        << "Вторая система температур";
     QTest::newRow("GradusF Label2") << "GradusF Label2" << "Результат" << "";

@@ -13,16 +13,21 @@
 #include "tests/support/tables/TableFixtures.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 using namespace velmora;
@@ -50,6 +55,10 @@ private slots:
     void convertButton_data();
     void convertButton();
     void enterDoesNotConvert();
+    void ctrlEnterConvertsFromEveryField_data();
+    void ctrlEnterConvertsFromEveryField();
+    void copiesTheWholeResult_data();
+    void copiesTheWholeResult();
     void closeButtonBringsTheMainWindowBack();
     void separatorFollowsRegionalSettings();
     void typedMarkupStaysPlain_data();
@@ -198,6 +207,95 @@ void TestGradusWindow::enterDoesNotConvert()
         QVERIFY(GradusF->isVisible());
         QCOMPARE(GradusF->Label2->text(), QString());
     });
+}
+
+void TestGradusWindow::ctrlEnterConvertsFromEveryField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    for (const char *field : {"first scale", "value", "second scale"}) {
+        QTest::addRow("Ctrl+Return in the %s", field)
+            << field << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::addRow("keypad Ctrl+Enter in the %s", field)
+            << field << int(Qt::Key_Enter)
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier);
+    }
+}
+
+void TestGradusWindow::ctrlEnterConvertsFromEveryField()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    SetDecimalSeparator(',');
+    QString result;
+    bool stayedOpen = false;
+    WhileOpen([&] {
+        QTest::keyClicks(GradusF->Edit1, "36,6");
+        const std::map<QString, QWidget *> fields{{"first scale", GradusF->ComboBox1},
+                                                  {"value", GradusF->Edit1},
+                                                  {"second scale", GradusF->ComboBox2}};
+        QWidget *focused = fields.at(field);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key(key), modifiers);
+        result = GradusF->Label2->text();
+        stayedOpen = GradusF->isVisible();
+    });
+    QCOMPARE(result, QString("309,600006103516"));
+    QVERIFY(stayedOpen);
+    QVERIFY2(GradusF->SpeedButton2->toolTip().contains("Ctrl+Enter"),
+             qPrintable(GradusF->SpeedButton2->toolTip()));
+}
+
+void TestGradusWindow::copiesTheWholeResult_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Ctrl+Shift+C") << false;
+    QTest::newRow("«Копировать результат» in the result's menu") << true;
+}
+
+void TestGradusWindow::copiesTheWholeResult()
+{
+    QFETCH(bool, byMenu);
+
+    SetDecimalSeparator(',');
+    QGuiApplication::clipboard()->setText("stale");
+    QStringList items;
+    WhileOpen([&] {
+        // nothing to copy yet: the clipboard keeps what it had
+        QTest::keyClick(GradusF->Edit1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("stale"));
+
+        QTest::keyClicks(GradusF->Edit1, "36,6");
+        QTest::mouseClick(GradusF->SpeedButton2, Qt::LeftButton);
+        // wider than the label shows it
+        QVERIFY(GradusF->Label2->fontMetrics().horizontalAdvance(GradusF->Label2->text())
+                > GradusF->Label2->width());
+        if (!byMenu) {
+            QTest::keyClick(GradusF->Edit1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            return;
+        }
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                items << action->text();
+                if (action->text() == "Копировать результат")
+                    action->trigger();
+            }
+            menu->close();
+        });
+        const QPoint at = GradusF->Label2->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, GradusF->Label2->mapToGlobal(at));
+        QApplication::sendEvent(GradusF->Label2, &event);
+    });
+    if (byMenu)
+        QCOMPARE(items, QStringList{"Копировать результат"});
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("309,600006103516"));
 }
 
 void TestGradusWindow::closeButtonBringsTheMainWindowBack()

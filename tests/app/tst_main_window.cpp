@@ -5,10 +5,12 @@
 #include "app/Main.h"
 #include "app/Si.h"
 #include "app/TableFile.h"
+#include "drawing/Colors.h"
 #include "drawing/Fonts.h"
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
 #include "platform/StringGrid.h"
+#include "platform/TypeAhead.h"
 #include "tests/support/app/ProgramFixture.h"
 #include "tests/support/app/WindowTestMain.h"
 #include "tests/support/platform/ModalHelpers.h"
@@ -93,6 +95,7 @@ private slots:
     void buttonTooltipsNameTheirKeys_data();
     void buttonTooltipsNameTheirKeys();
     void gridKeepsItsOwnKeys();
+    void searchHintGoesAtTheFirstLetter();
     void entryLineFollowsTheCurrentRow();
     void valueWithZeroUncertaintyShowsAsWritten();
     void entryLineLeavesOutTheLineEnds_data();
@@ -689,6 +692,42 @@ void TestMainWindow::gridKeepsItsOwnKeys()
     QVERIFY(MainF->isVisible());
     QVERIFY(m_program->desktop.startedPrograms.isEmpty());
     QVERIFY(m_program->desktop.helpRequests.empty());
+}
+
+void TestMainWindow::searchHintGoesAtTheFirstLetter()
+{
+    MainF->show();
+    QVERIFY(QTest::qWaitForWindowActive(MainF));
+    const QLabel *hint = MainF->SearchHint;
+    StringGrid *grid = MainF->StringGrid1;
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QString("Поиск: наберите название или символ"));
+    QCOMPARE(hint->palette().color(QPalette::WindowText), QColor(kGray));
+    // right of the heading, over no cell, its text whole
+    QVERIFY(hint->x() > MainF->Label1->geometry().right());
+    QVERIFY(hint->geometry().bottom() < grid->y());
+    QVERIFY(MainF->rect().contains(hint->geometry()));
+    QVERIFY(hint->sizeHint().width() <= hint->width());
+
+    // It is no search: the keys a search takes stay the grid's.
+    QTest::keyClick(grid, Qt::Key_Down);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_F3})
+        QTest::keyClick(grid, key);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(grid->Row(), 2);
+    QVERIFY(!grid->Search()->Shown());
+    QVERIFY(hint->isVisible());
+
+    TypeText(grid, "entry 3");
+    QCOMPARE(grid->Row(), 3);
+    QVERIFY(!hint->isVisible());
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QVERIFY(!hint->isVisible());
+    // nor back with the main window after a sub-window
+    WhenShown(SiF, [] { SiF->close(); });
+    QTest::keyClick(grid, Qt::Key_U, Qt::ControlModifier);
+    QTRY_VERIFY(MainF->isVisible());
+    QVERIFY(!hint->isVisible());
 }
 
 void TestMainWindow::entryLineFollowsTheCurrentRow()

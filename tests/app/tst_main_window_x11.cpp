@@ -10,13 +10,20 @@
 #include "app/Main.h"
 #include "app/Si.h"
 #include "drawing/Fonts.h"
+#include "platform/Controls.h"
 #include "platform/StringGrid.h"
+#include "platform/TypeAhead.h"
 #include "tests/support/app/ProgramFixture.h"
 #include "tests/support/platform/ModalHelpers.h"
 #include "tests/support/tables/TableFixtures.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,12 +51,14 @@ bool IsModifierKey(int key)
 }
 
 // Notes the group of the first key, other than a modifier, that reaches the
-// program from the X server, and the main window's closing.
+// program from the X server, the main window's closing, and a menu shown (at
+// once closed again).
 class KeyWatcher : public QObject
 {
 public:
     std::optional<int> group;
     bool mainClosed = false;
+    bool menuShown = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -62,6 +71,10 @@ protected:
         }
         if (type == QEvent::Close && watched == MainF)
             mainClosed = true;
+        if (auto *menu = qobject_cast<QMenu *>(watched); menu && type == QEvent::Show) {
+            menuShown = true;
+            QTimer::singleShot(0, menu, &QMenu::close);
+        }
         return false;
     }
 };
@@ -89,6 +102,7 @@ private slots:
 
     void shortcutsInEveryKeymap_data();
     void shortcutsInEveryKeymap();
+    void typingFindsRoundTheEnd();
 
 private:
     QStringList Happened() const;
@@ -115,7 +129,9 @@ void TestMainWindowX11::init()
     m_program.emplace(m_dir.path());
     m_watcher.group.reset();
     m_watcher.mainClosed = false;
+    m_watcher.menuShown = false;
     m_windowsShown.clear();
+    QGuiApplication::clipboard()->setText("stale");
 
     MainF->show();
     MainF->activateWindow();
@@ -136,6 +152,11 @@ QStringList TestMainWindowX11::Happened() const
         happened << QString("help %1").arg(context);
     if (m_watcher.mainClosed)
         happened << "closed";
+    if (m_watcher.menuShown)
+        happened << "menu";
+    // what the panel line says a copy took, and what the clipboard holds
+    if (MainF->Label4->Text().startsWith("Скопировано"))
+        happened << MainF->Label4->Text() + " | " + QGuiApplication::clipboard()->text();
     return happened;
 }
 
@@ -158,9 +179,11 @@ void TestMainWindowX11::shortcutsInEveryKeymap_data()
         {"ctrl+t", "ctrl+Cyrillic_ie", "GradusF"},  {"ctrl+u", "ctrl+Cyrillic_ghe", "SiF"},
         {"ctrl+k", "ctrl+Cyrillic_el", "calc.exe"}, {"ctrl+e", "ctrl+Cyrillic_u", "notepad.exe"},
         {"ctrl+q", "ctrl+Cyrillic_shorti", "closed"},
+        {"ctrl+shift+c", "ctrl+shift+Cyrillic_es", "Скопировано: 1 | 1"},
+        {"ctrl+c", "ctrl+Cyrillic_es", "Скопировано строк: 1 | alpha\t\ta\t1\t"},
     };
-    const std::pair<const char *, const char *> functionKeys[] = {{"F1", "help 10"},
-                                                                  {"shift+F1", "AboutF"}};
+    const std::pair<const char *, const char *> functionKeys[] = {
+        {"F1", "help 10"}, {"shift+F1", "AboutF"}, {"shift+F10", "menu"}, {"Menu", "menu"}};
 
     for (const QString keymap : {"us", "us,ru", "ru,us", "ru"}) {
         const QStringList layouts = keymap.split(',');
@@ -200,6 +223,49 @@ void TestMainWindowX11::shortcutsInEveryKeymap()
     QTRY_COMPARE(Happened(), QStringList{done});
     QVERIFY(m_watcher.group);
     QCOMPARE(keymap.split(',').value(*m_watcher.group), layout);
+}
+
+// As a user would: the keyboard alone, in a Russian keymap, on the shipped
+// table. From the last entry the search goes round to the first; text that
+// matches nothing leaves the row where the search began.
+void TestMainWindowX11::typingFindsRoundTheEnd()
+{
+    QTemporaryDir shipped;
+    QVERIFY(QFile::copy(VELMORA_DATA_DIR "/velmora.txt", shipped.filePath("velmora.txt")));
+    QVERIFY(QFile::copy(VELMORA_DATA_DIR "/si.txt", shipped.filePath("si.txt")));
+    m_program.emplace(shipped.path());
+    MainF->show();
+    MainF->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainF));
+    StringGrid *grid = MainF->StringGrid1;
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->Text(0, 1), QString("Скорость света"));
+    const int last = MainF->EntryCount;
+    QVERIFY(last > 41);
+    QVERIFY(MainF->SearchHint->isVisible());
+
+    QCOMPARE(Run("setxkbmap", {"-layout", "ru", "-option", ""}), 0);
+    QCOMPARE(Run("xdotool", {"key", "ctrl+End"}), 0);
+    QCOMPARE(Run("xdotool", {"key", "--repeat", QString::number(grid->RowCount() - 1 - last),
+                             "Up"}),
+             0);
+    QTRY_COMPARE(grid->Row(), last);
+    QCOMPARE(Run("xdotool", {"type", "с"}), 0);
+    QTRY_VERIFY(!MainF->SearchHint->isVisible());
+    QCOMPARE(Run("xdotool", {"type", "корость"}), 0);
+    QTRY_COMPARE(grid->Search()->Typed(), QString("скорость"));
+    QCOMPARE(grid->Row(), 1);
+    QVERIFY(grid->Search()->Tip()->isVisible());
+    QCOMPARE(grid->Search()->Tip()->text(), QString("скорость"));
+
+    QCOMPARE(Run("xdotool", {"key", "Escape", "ctrl+Home"}), 0);
+    QCOMPARE(Run("xdotool", {"key", "--repeat", "40", "Down"}), 0);
+    QTRY_COMPARE(grid->Row(), 41);
+    QCOMPARE(Run("xdotool", {"type", "скорзз"}), 0);
+    QTRY_COMPARE(grid->Search()->Typed(), QString("скорзз"));
+    QCOMPARE(grid->Row(), 41);
+    QCOMPARE(grid->Search()->Tip()->text(), QString("скорзз — не найдено"));
+    QVERIFY(!MainF->SearchHint->isVisible());
 }
 
 int main(int argc, char *argv[])

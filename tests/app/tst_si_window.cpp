@@ -10,7 +10,9 @@
 #include "tests/support/platform/ModalHelpers.h"
 #include "tests/support/tables/TableFixtures.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +56,7 @@ private slots:
     void entriesPastEighteenAreShown();
     void missingTableLeavesTheGrid();
     void escClearsASearchBeforeItCloses();
+    void copySaysWhatWasCopied();
 
 private:
     QString SiPath() const { return m_dir.filePath("si.txt"); }
@@ -180,6 +183,32 @@ void SiWindowTest::escClearsASearchBeforeItCloses()
     QVERIFY(openAfterFirstEsc);
     QVERIFY(!SiF->isVisible());
     QVERIFY(MainF->isVisible());
+}
+
+// Where the typed search shows, and bounded like it: nothing else of the
+// window speaks of it.
+void SiWindowTest::copySaysWhatWasCopied()
+{
+    QString said;
+    bool inside = false;
+    bool goneWithTheRow = false;
+    WhenShown(SiF, [&] {
+        StringGrid *grid = SiF->StringGrid1;
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        const QLabel *note = grid->Search()->Tip();
+        said = note->isVisible() ? note->text() : QString();
+        inside = grid->rect().contains(note->geometry());
+        QTest::keyClick(grid, Qt::Key_Up);
+        goneWithTheRow = !note->isVisible();
+        QTest::mouseClick(SiF->SpeedButton1, Qt::LeftButton);
+    });
+    SiF->exec();
+
+    QCOMPARE(said, QString("Скопировано строк: 2"));
+    QVERIFY(inside);
+    QVERIFY(goneWithTheRow);
+    QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 1);
 }
 
 VELMORA_WINDOW_TEST_MAIN(SiWindowTest)

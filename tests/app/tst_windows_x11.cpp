@@ -189,7 +189,8 @@ void TestWindowsX11::titleBars_data()
     QTest::newRow("main") << "main" << true << true << true;
     QTest::newRow("SI") << "SI" << true << true << true;
     QTest::newRow("About") << "About" << true << false << true;
-    QTest::newRow("temperature") << "temperature" << false << false << false;
+    // no window menu, but Alt+F4 and the manager's close still work
+    QTest::newRow("temperature") << "temperature" << false << false << true;
 }
 
 void TestWindowsX11::titleBars()
@@ -237,9 +238,6 @@ void TestWindowsX11::reopensWhereItWasClosed_data()
         {"Закрыть", Close::Button}, {"Esc", Close::Esc}, {"title bar", Close::WindowManager}};
     for (const char *window : {"SI", "About", "temperature"}) {
         for (const auto &[name, path] : paths) {
-            // The temperature window has no window-manager close to offer.
-            if (QString(window) == "temperature" && path == Close::WindowManager)
-                continue;
             QTest::addRow("%s closed by %s", window, name) << window << path;
         }
     }

@@ -3,15 +3,69 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <utility>
+#include <vector>
+
 using namespace velmora;
 
 namespace {
+
+// The environment the desktop's entries are looked up by, pointed at folders
+// of the test's own while it lives.
+class PrivateDesktop
+{
+public:
+    PrivateDesktop()
+    {
+        for (const char *name : kNames)
+            m_saved.emplace_back(name, qgetenv(name));
+        qputenv("HOME", QFile::encodeName(m_root.filePath("home")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath("home/.local/share")));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root.filePath("system")));
+        qputenv("PATH", QFile::encodeName(m_root.filePath("bin")));
+        QDir(m_root.path()).mkpath("system/applications");
+        QDir(m_root.path()).mkpath("bin");
+    }
+    ~PrivateDesktop()
+    {
+        for (const auto &[name, value] : m_saved)
+            qputenv(name, value);
+    }
+
+    // An entry of the system's applications.
+    void AddEntry(const QString &id, const QStringList &lines)
+    {
+        QFile file(m_root.filePath("system/applications/" + id));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join('\n').toUtf8() + '\n');
+    }
+    // A program that writes how many arguments it got, and them, to its own
+    // path with ".ran".
+    QString AddProgram(const QString &name)
+    {
+        const QString path = m_root.filePath("bin/" + name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write("#!/bin/sh\necho \"$#$*\" > \"$0.ran\"\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+private:
+    static constexpr const char *kNames[] = {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "PATH"};
+    QTemporaryDir m_root;
+    std::vector<std::pair<const char *, QByteArray>> m_saved;
+};
 
 // A folder of programs that do nothing, to search instead of the PATH.
 void InstallFakePrograms(const QTemporaryDir &bin, const QStringList &programs)
@@ -39,6 +93,7 @@ private slots:
     void missingProgramText_data();
     void missingProgramText();
     void missingProgramIsNamedInThePlainBox();
+    void desktopEntryComesFirst();
     void stopsWithoutAnInstalledPlatform();
 };
 
@@ -77,7 +132,12 @@ void TestPlatform::findsStandInPrograms_data()
     QTest::newRow("name case ignored") << QStringList{"xcalc"} << "CALC.EXE" << "xcalc";
     QTest::newRow("first choice wins") << QStringList{"xcalc", "gnome-calculator"} << "calc.exe"
                                        << "gnome-calculator";
+    QTest::newRow("speedcrunch") << QStringList{"speedcrunch"} << "calc.exe" << "speedcrunch";
     QTest::newRow("none installed") << QStringList{"gedit"} << "calc.exe" << "";
+    // no package of Debian 12 has them
+    QTest::newRow("qalculate-qt not looked for") << QStringList{"qalculate-qt"} << "calc.exe" << "";
+    QTest::newRow("xed, leafpad not looked for") << QStringList{"xed", "leafpad"} << "notepad.exe"
+                                                 << "";
     QTest::newRow("other names not started") << QStringList{"xcalc"} << "xcalc" << "";
 }
 
@@ -100,19 +160,22 @@ void TestPlatform::missingProgramText_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    const QString noCalculator = "Калькулятор не найден. Установите одну из программ: "
-                                 "gnome-calculator, kcalc, galculator, mate-calc, qalculate-gtk, "
-                                 "qalculate-qt, xcalc.";
-    const QString noEditor = "Текстовый редактор не найден. Установите одну из программ: "
-                             "gnome-text-editor, gedit, kate, kwrite, mousepad, pluma, xed, "
-                             "featherpad, leafpad.";
+    const QString noCalculator = "Калькулятор не найден. Установите одну из программ:\n"
+                                 "gnome-calculator\nkcalc\ngalculator\nmate-calc\n"
+                                 "qalculate-gtk\nspeedcrunch\nxcalc\n\n"
+                                 "Например:\nsudo apt install gnome-calculator";
+    const QString noEditor = "Текстовый редактор не найден. Установите одну из программ:\n"
+                             "gnome-text-editor\ngedit\nkate\nkwrite\nmousepad\npluma\n"
+                             "featherpad\n\n"
+                             "Например:\nsudo apt install gnome-text-editor";
     QTest::newRow("no calculator") << QStringList{} << "calc.exe" << noCalculator;
     QTest::newRow("no editor") << QStringList{} << "notepad.exe" << noEditor;
     QTest::newRow("name case ignored") << QStringList{} << "Notepad.EXE" << noEditor;
     QTest::newRow("an editor is no calculator") << QStringList{"gedit"} << "calc.exe"
                                                 << noCalculator;
     QTest::newRow("last calculator tried is enough") << QStringList{"xcalc"} << "calc.exe" << "";
-    QTest::newRow("last editor tried is enough") << QStringList{"leafpad"} << "notepad.exe" << "";
+    QTest::newRow("last editor tried is enough") << QStringList{"featherpad"} << "notepad.exe"
+                                                 << "";
     QTest::newRow("other names are not looked for") << QStringList{} << "mspaint.exe" << "";
 }
 
@@ -129,14 +192,14 @@ void TestPlatform::missingProgramText()
 
 void TestPlatform::missingProgramIsNamedInThePlainBox()
 {
-    QTemporaryDir emptyBin;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+    // no entries, no programs
+    PrivateDesktop desktop;
 
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::Critical;
     QMessageBox::StandardButtons buttons;
+    Qt::TextInteractionFlags interaction;
     QTimer closer;
     closer.callOnTimeout([&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -144,20 +207,53 @@ void TestPlatform::missingProgramIsNamedInThePlainBox()
             text = box->text();
             icon = box->icon();
             buttons = box->standardButtons();
+            interaction = box->textInteractionFlags();
             box->close();
         }
     });
     closer.start(10);
     QtPlatform("Velmora 2.1", QIcon()).StartProgram("notepad.exe");
     closer.stop();
-    qputenv("PATH", path);
 
     QCOMPARE(title, QString("Velmora 2.1"));
-    QVERIFY2(text.startsWith("Текстовый редактор не найден. Установите одну из программ: "
-                             "gnome-text-editor, gedit,"),
+    // one program a line, never broken inside a name; the command last
+    const QStringList lines = text.split('\n');
+    QVERIFY2(lines.size() > 3 && lines[1] == "gnome-text-editor" && lines[2] == "gedit",
              qPrintable(text));
+    QCOMPARE(lines.last(), QString("sudo apt install gnome-text-editor"));
+    // to be selected and copied
+    QVERIFY(interaction & Qt::TextSelectableByMouse);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// Only a fake calculator entry on a private desktop, after one whose
+// TryExec is missing and one for a terminal: the fake one runs, without the
+// %U of its Exec.
+void TestPlatform::desktopEntryComesFirst()
+{
+    PrivateDesktop desktop;
+    const QString skipped1 = desktop.AddProgram("skipped-1");
+    const QString skipped2 = desktop.AddProgram("skipped-2");
+    const QString fake = desktop.AddProgram("fake calc");
+    desktop.AddEntry("a.desktop", {"[Desktop Entry]", "Type=Application", "Categories=Calculator;",
+                                   "TryExec=not-installed", "Exec=" + skipped1});
+    desktop.AddEntry("b.desktop", {"[Desktop Entry]", "Type=Application", "Categories=Calculator;",
+                                   "Terminal=true", "Exec=" + skipped2});
+    desktop.AddEntry("c.desktop", {"[Desktop Entry]", "Type=Application",
+                                   "Categories=Utility;Calculator;",
+                                   "Exec=\"" + fake + "\" %U"});
+    // and a fixed-list calculator that must not be the one
+    desktop.AddProgram("xcalc");
+
+    QtPlatform("Velmora 2.1", QIcon()).StartProgram("calc.exe");
+
+    QTRY_VERIFY(QFile::exists(fake + ".ran"));
+    QFile ran(fake + ".ran");
+    QVERIFY(ran.open(QIODevice::ReadOnly));
+    QCOMPARE(ran.readAll(), QByteArray("0\n"));
+    for (const QString &other : {skipped1, skipped2, QFileInfo(fake).path() + "/xcalc"})
+        QVERIFY2(!QFile::exists(other + ".ran"), qPrintable(other));
 }
 
 void TestPlatform::stopsWithoutAnInstalledPlatform()

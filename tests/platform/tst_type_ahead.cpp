@@ -59,6 +59,7 @@ private slots:
     void finds_data();
     void finds();
     void goesAwayAfterAWhile();
+    void noteIsNoSearch();
     void longTextStaysInsideTheGrid_data();
     void longTextStaysInsideTheGrid();
 
@@ -96,8 +97,14 @@ void TypeAheadTest::finds_data()
     QTest::newRow("Shift+F3 round from the start") << "пл{Shift+F3}" << 3 << "пл";
     QTest::newRow("Shift+F3 back") << "пл{F3}{Shift+F3}" << 2 << "пл";
     QTest::newRow("no match leaves the row") << "флог" << 1 << "флог — не найдено";
-    QTest::newRow("from the current row on, not before it")
-        << "{Down}{Down}{Down}пост{Space}план" << 4 << "пост план — не найдено";
+    QTest::newRow("on past the end, round from the start")
+        << "{Down}{Down}{Down}пост{Space}план" << 2 << "пост план";
+    QTest::newRow("from the last row round to the first") << "{Down}{Down}{Down}{Down}{Down}скор"
+                                                           << 1 << "скор";
+    QTest::newRow("no match goes back where the search began")
+        << "{Down}стефз" << 2 << "стефз — не найдено";
+    QTest::newRow("a match again after no match") << "стефз{Backspace}" << 6 << "стеф";
+    QTest::newRow("typing after F3 goes on from the row F3 found") << "пл{F3}а" << 3 << "пла";
     QTest::newRow("Backspace takes a letter back") << "планкх{Backspace}" << 2 << "планк";
     QTest::newRow("Esc clears the search") << "планк{Esc}" << 2 << "";
     QTest::newRow("F3 after Esc: the last search") << "планк{Esc}{F3}" << 3 << "";
@@ -143,6 +150,35 @@ void TypeAheadTest::goesAwayAfterAWhile()
     QCOMPARE(m_grid->Row(), 6);
 }
 
+void TypeAheadTest::noteIsNoSearch()
+{
+    TypeAhead *search = m_grid->Search();
+    Press(*m_grid, "план");
+    const QString note = "Скопировано: " + QString(200, u'9');
+    search->ShowNote(note);
+    const QLabel *shown = search->Tip();
+    QVERIFY(shown->isVisible());
+    QVERIFY(!search->Shown());
+    QVERIFY(m_grid->rect().contains(shown->geometry()));
+    QVERIFY2(shown->text().startsWith("Скопировано: 99") && shown->text().endsWith(u'…'),
+             qPrintable(shown->text()));
+    QCOMPARE(m_grid->Row(), 2);
+
+    // the keys of a search are the grid's and the window's again
+    QVERIFY(!Press(*m_grid, "{Enter}"));
+    QVERIFY(!Press(*m_grid, "{Esc}"));
+    QVERIFY(!shown->isVisible());
+
+    search->ShowNote("Скопировано строк: 1");
+    Press(*m_grid, "{Down}");
+    QVERIFY(!shown->isVisible());
+
+    search->ShowNote("Скопировано строк: 1");
+    Press(*m_grid, "ст");
+    QCOMPARE(shown->text(), QString("ст"));
+    QCOMPARE(m_grid->Row(), 6);
+}
+
 void TypeAheadTest::longTextStaysInsideTheGrid_data()
 {
     QTest::addColumn<QString>("keys");
@@ -158,7 +194,7 @@ void TypeAheadTest::longTextStaysInsideTheGrid_data()
     QTest::newRow("60 words that all match, 120 characters")
         << words + "ст" << 6 << "с ст";
     QTest::newRow("a match, then 120 letters that match nothing")
-        << "стеф" + QString(120, u'ю') << 6 << "юю — не найдено";
+        << "стеф" + QString(120, u'ю') << 1 << "юю — не найдено";
 }
 
 void TypeAheadTest::longTextStaysInsideTheGrid()
