@@ -246,9 +246,9 @@ void TestMainWindowX11::typingFindsRoundTheEnd()
 
     QCOMPARE(Run("setxkbmap", {"-layout", "ru", "-option", ""}), 0);
     QCOMPARE(Run("xdotool", {"key", "ctrl+End"}), 0);
-    QCOMPARE(Run("xdotool", {"key", "--repeat", QString::number(grid->RowCount() - 1 - last),
-                             "Up"}),
-             0);
+    // up from the grid's last row, past any empty ones, to the last entry
+    if (const int empty = grid->RowCount() - 1 - last; empty > 0)
+        QCOMPARE(Run("xdotool", {"key", "--repeat", QString::number(empty), "Up"}), 0);
     QTRY_COMPARE(grid->Row(), last);
     QCOMPARE(Run("xdotool", {"type", "с"}), 0);
     QTRY_VERIFY(!MainF->SearchHint->isVisible());

@@ -328,8 +328,6 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("find световой: the power of ten")
         << QStringList{"--find", "световой"} << kPoint
         << Lines({"Световой год  св. год = 9,4607304725808·10¹⁵ м"}) << "" << 0;
-    QTest::newRow("find nothing: status 1")
-        << QStringList{"--find", "абракадабра"} << kPoint << "" << "" << 1;
 
     QTest::newRow("tsv find, '.': the value as a number last")
         << QStringList{"--tsv", "--find", "больцман"} << kPoint

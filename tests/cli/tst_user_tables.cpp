@@ -162,7 +162,7 @@ void TestUserTables::initTestCase()
     m_shippedList = list.out;
     m_shippedSi = si.out;
     QVERIFY(m_shippedList.startsWith("Скорость света в вакууме  c = 299792458 м·с⁻¹\n"));
-    QVERIFY(m_shippedSi.startsWith("Длина  метр  м  основная\n"));
+    QVERIFY(m_shippedSi.startsWith("Время  секунда  с  основная\n"));
 }
 
 void TestUserTables::readsTheUsersCopy_data()
@@ -185,7 +185,7 @@ void TestUserTables::readsTheUsersCopy_data()
     QTest::newRow("list: HOME's copy with XDG_DATA_HOME unset")
         << Own << None << false << QStringList{"--list"} << "Своя  x = 1 м\n" << "" << 0;
     QTest::newRow("find: in the user's copy alone")
-        << Own << None << true << QStringList{"--find", "планк"} << "" << "" << 1;
+        << Own << None << true << QStringList{"--find", "планк"} << "" << "Ничего не найдено.\n" << 1;
     QTest::newRow("si: the shipped table beside a copy of the other")
         << Own << None << true << QStringList{"--si"} << "shipped" << "" << 0;
     QTest::newRow("si: the user's copy") << None << Own << true << QStringList{"--si"}
