@@ -36,14 +36,19 @@ void TApplication::ShowException(const std::exception &error)
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (const int size : kProgramIconSizes) {
-        const QString file = size == 32 ? QString(kProgramIcon)
-                                        : QStringLiteral(":/velmora/icon-%1.png").arg(size);
-        // read as the other pictures are, without Qt's image-format plugins
-        icon.addPixmap(ResourcePixmap(file.toLatin1().constData()));
-    }
-    return icon;
+    // Read once for every window: eight pictures each would hold up the start.
+    // Kept for the whole run, as the application's own icon is.
+    static const QIcon *const icon = [] {
+        auto *all = new QIcon;
+        for (const int size : kProgramIconSizes) {
+            const QString file = size == 32 ? QString(kProgramIcon)
+                                            : QStringLiteral(":/velmora/icon-%1.png").arg(size);
+            // read as the other pictures are, without Qt's image-format plugins
+            all->addPixmap(ResourcePixmap(file.toLatin1().constData()));
+        }
+        return all;
+    }();
+    return *icon;
 }
 
 QString QtTranslationsFolder()

@@ -60,7 +60,6 @@ TGradusF::TGradusF() : SubWindow("Расчет температур", {242, 226}
     ComboBox1 = NewScaleList(Panel1);
     Edit1 = new QLineEdit(Panel1);
     Edit1->setGeometry(128, 8, 89, 24);
-    Edit1->setFont(PixelFont(kSansSerif, 13, true));
     // navy needs a light field under it, whatever the desktop's fields are
     QPalette editPalette = Edit1->palette();
     editPalette.setColor(QPalette::Base, kWhite);
