@@ -3,6 +3,7 @@
 
 #include "app/About.h"
 #include "app/Application.h"
+#include "app/Card.h"
 #include "app/Gradus.h"
 #include "app/Si.h"
 #include "app/TableFile.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -70,6 +72,9 @@ TMainF::TMainF()
     StringGrid1->SetSelectCell(std::bind_front(&TMainF::StringGrid1SelectCell, this));
     StringGrid1->SetTable(Table::Constants);
     StringGrid1->SetCopied(std::bind_front(&TMainF::StringGrid1Copied, this));
+    const QKeySequence cardKeys(Qt::CTRL | Qt::Key_I);
+    StringGrid1->SetOpenRow(QStringLiteral("Карточка константы"), cardKeys,
+                            std::bind_front(&TMainF::StringGrid1OpenRow, this));
     // Once the user has typed, the hint has done its work for this run.
     StringGrid1->Search()->SetTyping([this] { SearchHint->hide(); });
     m_copiedShown.setSingleShot(true);
@@ -116,6 +121,13 @@ TMainF::TMainF()
     SpeedButton2 = button("Авторы", 467, Qt::SHIFT | Qt::Key_F1, &TMainF::SpeedButton2Click);
     SpeedButton3 = button("Выход", 611, Qt::CTRL | Qt::Key_Q, &TMainF::SpeedButton3Click);
 
+    auto *card = new QAction(QStringLiteral("Карточка константы"), this);
+    card->setShortcut(cardKeys);
+    card->setShortcutContext(Qt::WindowShortcut);
+    card->setAutoRepeat(false);
+    connect(card, &QAction::triggered, this, &TMainF::CardToggle);
+    addAction(card);
+
     setFocusProxy(StringGrid1);
     // The frame is not known before the first showing; the client's size
     // stands for it.
@@ -155,6 +167,33 @@ void TMainF::StringGrid1SelectCell(int, int row)
     m_copiedShown.stop();
     Label4->SetText(EntryLine(StringGrid1->Text(2, row), StringGrid1->Text(3, row),
                               StringGrid1->Text(4, row)));
+    if (CardF && CardF->isVisible())
+        CardF->ShowEntry(EntryCells(row));
+}
+
+QStringList TMainF::EntryCells(int row) const
+{
+    QStringList cells;
+    for (int col = 0; col < kColumns; ++col)
+        cells << StringGrid1->Text(col, row);
+    return cells;
+}
+
+void TMainF::StringGrid1OpenRow(int row)
+{
+    // created at the first opening: the start does not wait for it
+    if (!CardF)
+        Application.CreateForm(CardF);
+    CardF->ShowEntry(EntryCells(row));
+    CardF->Open(this);
+}
+
+void TMainF::CardToggle()
+{
+    if (CardF && CardF->isVisible())
+        CardF->Close();
+    else
+        StringGrid1->OpenCurrentRow();
 }
 
 void TMainF::StringGrid1Copied(const QString &said)
@@ -206,7 +245,8 @@ void TMainF::keyPressEvent(QKeyEvent *event)
                                                  {0x413 /* Г */, Qt::Key_U},
                                                  {0x41B /* Л */, Qt::Key_K},
                                                  {0x423 /* У */, Qt::Key_E},
-                                                 {0x419 /* Й */, Qt::Key_Q}};
+                                                 {0x419 /* Й */, Qt::Key_Q},
+                                                 {0x428 /* Ш */, Qt::Key_I}};
     if (event->modifiers() == Qt::ControlModifier && !event->isAutoRepeat()) {
         if (const auto latin = latinOnSameKey.constFind(event->key());
             latin != latinOnSameKey.cend()) {
@@ -228,8 +268,23 @@ void TMainF::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // Shown by the program: at start or back from a sub-window. Restoring
     // from the task bar is spontaneous and must not reload.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormActivate();
+        // back from a sub-window, with the entry the reload left current
+        if (CardF) {
+            CardF->ShowWithOwner(this);
+            if (CardF->isVisible())
+                CardF->ShowEntry(EntryCells(StringGrid1->Row()));
+        }
+    }
+}
+
+void TMainF::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Hidden for a sub-window; minimising is spontaneous and leaves the card.
+    if (!event->spontaneous() && CardF)
+        CardF->HideWithOwner();
 }
 
 void TMainF::paintEvent(QPaintEvent *)

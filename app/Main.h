@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -49,6 +50,12 @@ public:
                              const QString &text);
     void StringGrid1SelectCell(int col, int row);
     void StringGrid1Copied(const QString &said);
+    // Opens the card of the entry in `row` (TCardF), or shows it there.
+    void StringGrid1OpenRow(int row);
+    // Ctrl+I: the current entry's card, or closes the card shown.
+    void CardToggle();
+    // The cells of `row` in column order, as the card reads them.
+    QStringList EntryCells(int row) const;
 
     void SpeedButton7Click();
     void SpeedButton6Click();
@@ -61,6 +68,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

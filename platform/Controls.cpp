@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QStyledItemDelegate>
 #include <QPainter>
+#include <QStyleOption>
 
 namespace velmora {
 
@@ -72,6 +73,36 @@ void SymbolLabel::paintEvent(QPaintEvent *)
     // drawn on the panels' fixed yellow
     painter.setPen(QColor(kBlack));
     DrawSymbolPieces(painter, LayOutSymbolText(m_text, rect(), SymbolFit::EndEllipsis, Qt::AlignLeft));
+}
+
+SymbolButton::SymbolButton(QWidget *parent, const QRect &geometry) : QAbstractButton(parent)
+{
+    setGeometry(geometry);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SymbolButton::SetText(const QString &text)
+{
+    setText(text);
+    const QString plain = SymbolPlainText(text);
+    setAccessibleName(plain);
+    setToolTip(PlainToolTip(plain));
+}
+
+void SymbolButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // drawn on the windows' fixed white, as the speed buttons' captions
+    painter.setPen(QColor(kBlue));
+    const QRect inside = rect().adjusted(2, 1, -2, -1);
+    DrawSymbolPieces(painter, LayOutSymbolText(text(), inside, SymbolFit::EndEllipsis, Qt::AlignLeft));
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = QColor(kWhite);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 namespace {

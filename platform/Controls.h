@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
@@ -41,6 +42,22 @@ protected:
 
 private:
     QString m_text;
+};
+
+// A line of symbol markup as SymbolLabel draws it, in blue, that the mouse,
+// Space or a click presses: it takes the keyboard focus and shows it with
+// the style's focus frame. Its accessible name and tooltip are the line as
+// plain text.
+class SymbolButton : public QAbstractButton
+{
+public:
+    SymbolButton(QWidget *parent, const QRect &geometry);
+
+    // The markup; the button's text() holds it too.
+    void SetText(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // Draws a drop-down list's popup rows `height` pixels high, in the style's

@@ -252,6 +252,8 @@ StringGrid::StringGrid(QWidget *parent, const QRect &geometry, int colCount, int
                 if (m_selectCell && current.isValid())
                     m_selectCell(current.column(), current.row() + 1);
             });
+    // the press before it has made the row current
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { OpenCurrentRow(); });
 }
 
 StringGrid::~StringGrid() = default;
@@ -369,6 +371,25 @@ QStringList StringGrid::RowCells(int row) const
     return cells;
 }
 
+bool StringGrid::RowIsEmpty(int row) const
+{
+    return RowCells(row).join(QString()).trimmed().isEmpty();
+}
+
+void StringGrid::SetOpenRow(const QString &caption, const QKeySequence &keys,
+                            std::function<void(int row)> handler)
+{
+    m_openCaption = caption;
+    m_openKeys = keys;
+    m_openRow = std::move(handler);
+}
+
+void StringGrid::OpenCurrentRow()
+{
+    if (m_openRow && !RowIsEmpty(Row()))
+        m_openRow(Row());
+}
+
 QString StringGrid::ValueText() const
 {
     if (!m_table)
@@ -455,7 +476,14 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // A search shown takes Enter first, for its next match.
     if (m_typeAhead && m_typeAhead->KeyPress(event)) {
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_openRow && modifiers == Qt::NoModifier) {
+        OpenCurrentRow();
         event->accept();
         return;
     }
@@ -492,6 +520,12 @@ void StringGrid::contextMenuEvent(QContextMenuEvent *event)
         copyValue->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
         copyValue->setEnabled(!ValueText().isEmpty());
         connect(copyValue, &QAction::triggered, this, &StringGrid::CopyValue);
+    }
+    if (m_openRow) {
+        QAction *open = menu.addAction(m_openCaption);
+        open->setShortcut(m_openKeys);
+        open->setEnabled(!RowIsEmpty(Row()));
+        connect(open, &QAction::triggered, this, &StringGrid::OpenCurrentRow);
     }
     menu.exec(at);
 }

@@ -4,6 +4,7 @@
 #include "tables/CellGrid.h"
 #include "tables/TableRules.h"
 
+#include <QKeySequence>
 #include <QTableView>
 
 #include <functional>
@@ -86,6 +87,14 @@ public:
     QString ValueText() const;
     void CopyValue();
 
+    // What opens the current entry: Enter while no search shows, a
+    // double-click on an entry, and `caption` in the context menu, `keys`
+    // shown beside it as the window's own shortcut. An empty row opens
+    // nothing, and the menu item is greyed on it.
+    void SetOpenRow(const QString &caption, const QKeySequence &keys,
+                    std::function<void(int row)> handler);
+    void OpenCurrentRow();
+
     // The search going on; null before SetTable.
     TypeAhead *Search() const { return m_typeAhead; }
 
@@ -104,8 +113,12 @@ private:
     std::function<void(int col, int row)> m_selectCell;
     std::function<void(const QString &said)> m_copied;
     TypeAhead *m_typeAhead = nullptr;
+    QString m_openCaption;
+    QKeySequence m_openKeys;
+    std::function<void(int row)> m_openRow;
     // The current row's cells through Text(), in column order.
     QStringList RowCells(int row) const;
+    bool RowIsEmpty(int row) const;
     void SayCopied(const QString &said);
     void OpenMenuAtCurrentRow();
 

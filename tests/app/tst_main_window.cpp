@@ -660,14 +660,15 @@ void TestMainWindow::buttonTooltipsNameTheirKeys()
 
 void TestMainWindow::gridKeepsItsOwnKeys()
 {
-    // The window binds its seven commands and nothing the grid needs.
+    // The window binds its seven commands, the card, and nothing the grid needs.
     QStringList bound;
     for (const QAction *action : MainF->findChildren<QAction *>())
         for (const QKeySequence &keys : action->shortcuts())
             bound << keys.toString(QKeySequence::PortableText);
     bound.sort();
     QCOMPARE(bound,
-             (QStringList{"Ctrl+E", "Ctrl+K", "Ctrl+Q", "Ctrl+T", "Ctrl+U", "F1", "Shift+F1"}));
+             (QStringList{"Ctrl+E", "Ctrl+I", "Ctrl+K", "Ctrl+Q", "Ctrl+T", "Ctrl+U", "F1",
+                          "Shift+F1"}));
     QVERIFY(MainF->findChildren<QShortcut *>().isEmpty());
 
     WriteTable(TablePath(), {"alpha", "", "a", "1", "", "beta", "", "b", "2", "", "gamma", "", "g",
