@@ -57,11 +57,13 @@ QLabel *PlainContent(QWidget *parent)
     return NewLabel(parent, {}, {kContentLeft, 0, kContentWidth, 16}, CaptionFont(), kBlack);
 }
 
-// A label cut at its edge shows its whole text in its tooltip.
+// A label cut at its edge shows its whole text in its tooltip; a screen
+// reader reads it as the description of what the label is named.
 void SetPlainText(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->setToolTip(PlainToolTip(text));
+    label->setAccessibleDescription(text);
 }
 
 bool CtrlI(const QKeyEvent &event)
@@ -100,8 +102,10 @@ TCardF::TCardF()
     SymbolLabel4 = Content(this, "Относительная неопределённость");
     Label6 = Caption(this, "Статус:");
     Label7 = PlainContent(this);
+    Label7->setAccessibleName(QStringLiteral("Статус"));
     Label8 = Caption(this, "Источник:");
     Label9 = PlainContent(this);
+    Label9->setAccessibleName(QStringLiteral("Источник"));
     SymbolLabel5 = new SymbolLabel(this, {kMargin, 0, wide, 16});
     SymbolLabel5->setAccessibleName(QStringLiteral("Отличие"));
     Label10 = Caption(this, "В других единицах:");

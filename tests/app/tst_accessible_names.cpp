@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/About.h"
+#include "app/Card.h"
 #include "app/Gradus.h"
 #include "app/Main.h"
 #include "app/Si.h"
@@ -71,10 +72,16 @@ void TestAccessibleNames::init()
     QVERIFY(m_dir.isValid());
     WriteTable(m_dir.filePath("velmora.txt"),
                {"Постоянная Планка", "(приведённая)", "Ћ", "1,054571817·10^-34", "Дж·с",
-                "Скорость света", "в вакууме", "c", "299792458", "м·с^-1"});
+                "Скорость света", "в вакууме", "c", "299792458", "м·с^-1",
+                "Масса покоя", "электрона", "m_e", "9,1093837139(28)·10^-31", "кг"});
     WriteTable(m_dir.filePath("si.txt"), {"Сила", "ньютон", "Н", "м·кг·с^-2"});
     m_program.emplace(m_dir.path());
     MainF->show();
+    // the card of the electron's mass, every line of it shown
+    MainF->StringGrid1->setCurrentIndex(MainF->StringGrid1->model()->index(2, 0));
+    MainF->CardToggle();
+    QVERIFY(CardF && CardF->isVisible());
+    MainF->StringGrid1->setCurrentIndex(MainF->StringGrid1->model()->index(0, 0));
 }
 
 void TestAccessibleNames::namesAndDescriptions_data()
@@ -86,7 +93,7 @@ void TestAccessibleNames::namesAndDescriptions_data()
     QTest::newRow("MainF Label1") << "MainF Label1" << "Физические и другие константы" << "";
     QTest::newRow("MainF Image1") << "MainF Image1" << "Значок программы" << "";
     QTest::newRow("MainF Label2") << "MainF Label2" << "Количество констант:" << "";
-    QTest::newRow("MainF Label3") << "MainF Label3" << "Количество констант" << "2";
+    QTest::newRow("MainF Label3") << "MainF Label3" << "Количество констант" << "3";
     QTest::newRow("MainF Label4") << "MainF Label4" << "Текущая константа"
                                   << Isolates("⟨ħ⟩ = ⟨1,054571817·10⁻³⁴⟩ ⟨Дж·с⟩");
     QTest::newRow("MainF SpeedButton7") << "MainF SpeedButton7" << "Температуры"
@@ -114,6 +121,15 @@ void TestAccessibleNames::namesAndDescriptions_data()
     QTest::newRow("GradusF SpeedButton1") << "GradusF SpeedButton1" << "Закрыть" << "";
     QTest::newRow("AboutF Image1") << "AboutF Image1" << "Эмблема программы" << "";
     QTest::newRow("AboutF SpeedButton1") << "AboutF SpeedButton1" << "Закрыть" << "";
+    // The card follows the current entry, ħ.
+    QTest::newRow("CardF Label1") << "CardF Label1" << "Наименование" << "Постоянная Планка";
+    QTest::newRow("CardF Label2") << "CardF Label2" << "Уточнение" << "(приведённая)";
+    QTest::newRow("CardF SymbolLabel1") << "CardF SymbolLabel1" << "Обозначение" << "ħ";
+    QTest::newRow("CardF SymbolLabel2") << "CardF SymbolLabel2" << "Значение"
+                                        << "1,054571817·10⁻³⁴ Дж·с";
+    QTest::newRow("CardF SpeedButton1") << "CardF SpeedButton1" << "Копировать значение" << "";
+    QTest::newRow("CardF SpeedButton2") << "CardF SpeedButton2" << "Копировать как текст" << "";
+    QTest::newRow("CardF SpeedButton3") << "CardF SpeedButton3" << "Копировать для LaTeX" << "";
 }
 
 void TestAccessibleNames::namesAndDescriptions()
@@ -145,7 +161,14 @@ void TestAccessibleNames::namesAndDescriptions()
         {"GradusF Label2", GradusF->Label2},
         {"GradusF SpeedButton1", GradusF->SpeedButton1},
         {"AboutF Image1", AboutF->Image1},
-        {"AboutF SpeedButton1", AboutF->SpeedButton1}};
+        {"AboutF SpeedButton1", AboutF->SpeedButton1},
+        {"CardF Label1", CardF->Label1},
+        {"CardF Label2", CardF->Label2},
+        {"CardF SymbolLabel1", CardF->SymbolLabel1},
+        {"CardF SymbolLabel2", CardF->SymbolLabel2},
+        {"CardF SpeedButton1", CardF->SpeedButton1},
+        {"CardF SpeedButton2", CardF->SpeedButton2},
+        {"CardF SpeedButton3", CardF->SpeedButton3}};
     QWidget *widget = components.at(component);
     // the scales every opening of the converter starts with
     GradusF->ComboBox1->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/About.h"
 #include "app/Application.h"
+#include "app/Card.h"
 #include "app/Gradus.h"
 #include "app/Main.h"
 #include "app/Si.h"
@@ -280,7 +281,8 @@ void TestContrast::initTestCase()
     WriteTable(m_dir.filePath("velmora.txt"),
                {"Постоянная Планка", "(приведённая)", "Ћ", "1,054571817·10^-34", "Дж·с",
                 "Скорость света", "в вакууме", "c", "299792458", "м·с^-1",
-                "Заряд электрона", "", "e", "1,602176634·10^-19", "Кл"});
+                "Заряд электрона", "", "e", "1,602176634·10^-19", "Кл",
+                "Масса покоя", "электрона", "m_e", "9,1093837139(28)·10^-31", "кг"});
     WriteTable(m_dir.filePath("si.txt"), {"Сила", "ньютон", "Н", "м·кг·с^-2",
                                           "Давление", "паскаль", "Па", "м^-1·кг·с^-2"});
 }
@@ -308,7 +310,7 @@ void TestContrast::everyTextIsReadable_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("darkTips");
-    for (const char *window : {"TMainF", "TSiF", "TGradusF", "TAboutF"}) {
+    for (const char *window : {"TMainF", "TSiF", "TGradusF", "TAboutF", "TCardF"}) {
         QTest::addRow("%s light", window) << QString(window) << false << false;
         QTest::addRow("%s dark", window) << QString(window) << true << true;
         // as Qt's GTK theme gives Adwaita's dark one
@@ -337,6 +339,16 @@ void TestContrast::everyTextIsReadable()
         GradusF->SpeedButton2->click();
         QVERIFY(!GradusF->Label2->text().isEmpty());
         shown = GradusF;
+    } else if (window == "TCardF") {
+        MainF->show();
+        // an entry with every line, its equivalents too, and a copy's note
+        MainF->StringGrid1->setCurrentIndex(MainF->StringGrid1->model()->index(3, 0));
+        MainF->CardToggle();
+        QVERIFY(CardF && CardF->isVisible());
+        QVERIFY(!CardF->Card().equivalents.isEmpty());
+        CardF->SpeedButton1->click();
+        QVERIFY(!CardF->Label11->text().isEmpty());
+        shown = CardF;
     } else {
         AboutF->show();
         shown = AboutF;

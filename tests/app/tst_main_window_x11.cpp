@@ -6,6 +6,7 @@
 
 #include "app/About.h"
 #include "app/Application.h"
+#include "app/Card.h"
 #include "app/Gradus.h"
 #include "app/Main.h"
 #include "app/Si.h"
@@ -154,6 +155,8 @@ QStringList TestMainWindowX11::Happened() const
         happened << "closed";
     if (m_watcher.menuShown)
         happened << "menu";
+    if (CardF && CardF->isVisible())
+        happened << "card";
     // what the panel line says a copy took, and what the clipboard holds
     if (MainF->Label4->Text().startsWith("Скопировано"))
         happened << MainF->Label4->Text() + " | " + QGuiApplication::clipboard()->text();
@@ -179,6 +182,7 @@ void TestMainWindowX11::shortcutsInEveryKeymap_data()
         {"ctrl+t", "ctrl+Cyrillic_ie", "GradusF"},  {"ctrl+u", "ctrl+Cyrillic_ghe", "SiF"},
         {"ctrl+k", "ctrl+Cyrillic_el", "calc.exe"}, {"ctrl+e", "ctrl+Cyrillic_u", "notepad.exe"},
         {"ctrl+q", "ctrl+Cyrillic_shorti", "closed"},
+        {"ctrl+i", "ctrl+Cyrillic_sha", "card"},
         {"ctrl+shift+c", "ctrl+shift+Cyrillic_es", "Скопировано: 1 | 1"},
         {"ctrl+c", "ctrl+Cyrillic_es", "Скопировано строк: 1 | alpha\t\ta\t1\t"},
     };

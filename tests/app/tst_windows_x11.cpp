@@ -7,11 +7,13 @@
 
 #include "app/About.h"
 #include "app/Application.h"
+#include "app/Card.h"
 #include "app/Gradus.h"
 #include "app/Main.h"
 #include "app/Si.h"
 #include "drawing/Fonts.h"
 #include "platform/Controls.h"
+#include "platform/StringGrid.h"
 #include "tests/support/app/ProgramFixture.h"
 #include "tests/support/app/WindowTestMain.h"
 #include "tests/support/platform/ModalHelpers.h"
@@ -77,6 +79,13 @@ QPoint ClientPosition(WId window)
     return {x.match(info).captured(1).toInt(), y.match(info).captured(1).toInt()};
 }
 
+// "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400007" -> 0x400007
+WId ActiveWindow()
+{
+    const QString text = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).section('#', 1).trimmed();
+    return text.toULongLong(nullptr, 16);
+}
+
 bool Viewable(WId window)
 {
     return Run("xwininfo", {"-id", QString::number(window)}).contains("IsViewable");
@@ -136,6 +145,7 @@ private slots:
     void reopensWhereItWasClosed();
     void minimisedSubWindowComesBack_data();
     void minimisedSubWindowComesBack();
+    void cardLeavesTheFocusInTheGrid();
 
 private:
     // Opens the sub-window from the main window's button, runs `act` once
@@ -191,6 +201,8 @@ void TestWindowsX11::titleBars_data()
     QTest::newRow("About") << "About" << true << false << true;
     // no window menu, but Alt+F4 and the manager's close still work
     QTest::newRow("temperature") << "temperature" << false << false << true;
+    // a window of its own beside the main window, which keeps the task bar's entry
+    QTest::newRow("card") << "card" << true << false << true;
 }
 
 void TestWindowsX11::titleBars()
@@ -208,9 +220,13 @@ void TestWindowsX11::titleBars()
         hints = MotifHints(shown->winId());
         allowed = Property(shown->winId(), "_NET_WM_ALLOWED_ACTIONS");
     };
-    if (window == "main")
+    if (window == "main") {
         read(MainF);
-    else
+    } else if (window == "card") {
+        MainF->CardToggle();
+        QVERIFY(CardF && CardF->isVisible());
+        read(CardF);
+    } else
         WhileOpen(Parts(window), [&] { read(Parts(window).window); });
 
     QCOMPARE(hints.size(), size_t(5));
@@ -323,6 +339,27 @@ void TestWindowsX11::minimisedSubWindowComesBack()
     QVERIFY(listed);
     QVERIFY2(!state.contains("SKIP_TASKBAR"), qPrintable(state));
     QVERIFY(back);
+}
+
+// Opened from the grid, the card shows without taking the activation: the
+// window manager leaves it with the main window, and the keys with the grid.
+void TestWindowsX11::cardLeavesTheFocusInTheGrid()
+{
+    MainF->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainF));
+    QTRY_COMPARE(ActiveWindow(), MainF->winId());
+    QTest::keyClick(MainF->StringGrid1, Qt::Key_Return);
+    QVERIFY(CardF && CardF->isVisible());
+    // managed and shown: the window manager has decided on the focus
+    QTRY_VERIFY(Property(CardF->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION"));
+    QTRY_VERIFY(Viewable(CardF->winId()));
+
+    QCOMPARE(ActiveWindow(), MainF->winId());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), MainF);
+    QCOMPARE(QApplication::focusWidget(), MainF->StringGrid1);
+    QTest::keyClick(MainF->StringGrid1, Qt::Key_Down);
+    QCOMPARE(MainF->StringGrid1->Row(), 2);
 }
 
 VELMORA_WINDOW_TEST_MAIN(TestWindowsX11)
