@@ -575,8 +575,8 @@ void TestCommandLine::helpNamesEveryOption()
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.status, 0);
     QVERIFY(outcome.out.startsWith(QStringLiteral("Использование:\n")));
-    for (const char *named : {"--find", "--list", "--si", "--tsv", "--convert", "--edit [si]", "-h,", "--help",
-                              "--version", "--find=", "--convert=", "Фаренгейт", "Цельсия",
+    for (const char *named : {"--find", "--card", "--list", "--si", "--tsv", "--convert", "--edit [si]", "-h,",
+                              "--help", "--version", "--find=", "--card=", "--convert=", "Фаренгейт", "Цельсия",
                               "Кельвина", "Фаренгейта", "Фарингейта", "Реомюра"})
         QVERIFY2(outcome.out.contains(QString::fromUtf8(named)), named);
 }
@@ -596,7 +596,7 @@ void TestCommandLine::examplesWorkAsPrinted_data()
         if (!line.contains(QStringLiteral("--edit")))
             examples << line.trimmed();
     }
-    QCOMPARE(examples.size(), 6);
+    QCOMPARE(examples.size(), 7);
 
     QFile topics(kProgramFolder + QStringLiteral("/Velmora.hlp"));
     QVERIFY(topics.open(QIODevice::ReadOnly));
