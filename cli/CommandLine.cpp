@@ -5,6 +5,7 @@
 #include "cli/Version.h"
 #include "tables/CellGrid.h"
 #include "tables/CellText.h"
+#include "tables/ConstantCard.h"
 #include "tables/CopyText.h"
 #include "tables/DataFolder.h"
 #include "tables/LoadCellTable.h"
@@ -26,7 +27,7 @@ namespace velmora {
 
 namespace {
 
-enum class Mode { None, Find, List, Si, Convert, Edit, Help, Version };
+enum class Mode { None, Find, Card, List, Si, Convert, Edit, Help, Version };
 
 struct ModeOption
 {
@@ -35,7 +36,7 @@ struct ModeOption
 };
 
 constexpr ModeOption kModeOptions[] = {
-    {"--find", Mode::Find}, {"--list", Mode::List}, {"--si", Mode::Si},
+    {"--find", Mode::Find}, {"--card", Mode::Card}, {"--list", Mode::List}, {"--si", Mode::Si},
     {"--convert", Mode::Convert}, {"--edit", Mode::Edit}, {"--help", Mode::Help},
     {"-h", Mode::Help},
     {"--version", Mode::Version},
@@ -46,7 +47,7 @@ const QLatin1String kTsv("--tsv");
 const QLatin1String kSiWord("si");
 
 // One of our options, and the operand written after its '=', which only
-// --find and --convert take:
+// --find, --card and --convert take:
 //   "--find=планк" -> Find, "планк"    "--list=все" -> None
 struct ModeArgument
 {
@@ -60,7 +61,7 @@ ModeArgument ModeOf(const QString &argument)
         const QLatin1String option(name);
         if (argument == option)
             return {mode, std::nullopt};
-        const bool takesOperand = mode == Mode::Find || mode == Mode::Convert;
+        const bool takesOperand = mode == Mode::Find || mode == Mode::Card || mode == Mode::Convert;
         if (takesOperand && argument.startsWith(option) && argument.at(option.size()) == u'=')
             return {mode, argument.mid(option.size() + 1)};
     }
@@ -124,7 +125,7 @@ struct Request
 {
     Mode mode = Mode::None;
     bool tsv = false;
-    // The words of --find, the value and the two scales of --convert, or
+    // The words of --find or --card, the value and the two scales of --convert, or
     // "si" after --edit.
     QStringList operands;
     // The hint when the arguments make no command; the first fault wins.
@@ -178,7 +179,7 @@ Request Parse(const QStringList &arguments)
         }
         request.mode = mode;
         modeOption = argument.section(u'=', 0, 0);
-        if (mode == Mode::Find) {
+        if (mode == Mode::Find || mode == Mode::Card) {
             if (attached)
                 request.operands << *attached;
             // The rest are words; "--tsv" there is still taken, as users
@@ -216,8 +217,9 @@ Request Parse(const QStringList &arguments)
                        || request.mode == Mode::Si;
     if (request.tsv && !table)
         fail(QStringLiteral("«--tsv» идёт только с --find, --list или --si"));
-    if (request.mode == Mode::Find && request.operands.join(u' ').trimmed().isEmpty())
-        fail(QStringLiteral("«--find» ждёт слова для поиска"));
+    const bool searches = request.mode == Mode::Find || request.mode == Mode::Card;
+    if (searches && request.operands.join(u' ').trimmed().isEmpty())
+        fail(Quoted(modeOption) + QStringLiteral(" ждёт слова для поиска"));
     return request;
 }
 
@@ -228,6 +230,9 @@ QString HelpText()
         "  velmora                            открыть окна программы\n"
         "  velmora --find СЛОВА…              константы по началам слов названия\n"
         "                                     или по символу (ħ, m_e)\n"
+        "  velmora --card СЛОВА…              карточки найденных констант: значение,\n"
+        "                                     неопределённость, статус, источник,\n"
+        "                                     значение в других единицах энергии\n"
         "  velmora --list                     все константы\n"
         "  velmora --si                       таблица единиц СИ\n"
         "  velmora --tsv --find|--list|--si   то же через табуляцию; у констант\n"
@@ -243,10 +248,10 @@ QString HelpText()
         "  velmora -h, --help                 эта справка\n"
         "  velmora --version                  версия программы\n"
         "\n"
-        "Можно писать и --find=СЛОВА, --convert=ВЕЛИЧИНА. Величина пишется с точкой\n"
-        "или с запятой; результат и числа --tsv — с десятичным разделителем\n"
-        "из региональных настроек (LC_ALL, LC_NUMERIC, LANG). Параметры Qt\n"
-        "(-platform, -display и другие) — только для окон.\n"
+        "Можно писать и --find=СЛОВА, --card=СЛОВА, --convert=ВЕЛИЧИНА. Величина\n"
+        "пишется с точкой или с запятой; результат и числа --tsv — с десятичным\n"
+        "разделителем из региональных настроек (LC_ALL, LC_NUMERIC, LANG).\n"
+        "Параметры Qt (-platform, -display и другие) — только для окон.\n"
         "\n"
         "Таблицы читаются из своих копий пользователя ($XDG_DATA_HOME/velmora/\n"
         "или ~/.local/share/velmora/), а каких нет — из папки программы или\n"
@@ -256,6 +261,7 @@ QString HelpText()
         "Примеры:\n"
         "  velmora --find планк\n"
         "  velmora --find=m_e\n"
+        "  velmora --card масса покоя электрона\n"
         "  velmora --tsv --list > константы.tsv\n"
         "  velmora --convert 36.6 Цельсий Кельвин\n"
         "  velmora --convert=36,6 Цельсия Фаренгейт\n"
@@ -349,6 +355,16 @@ QString EntryText(const QStringList &cells)
     return text;
 }
 
+// The entry's card, a line of text each, then a blank line that parts it
+// from the next.
+QString CardText(const QStringList &cells)
+{
+    QString text;
+    for (const QString &line : CardLines(CardOf(cells)))
+        text += TerminalCell(line, 2) + u'\n';
+    return text;
+}
+
 // The cells as copied, then the value as "Копировать значение" gives it.
 QString EntryTsv(const QStringList &cells)
 {
@@ -364,18 +380,22 @@ QString SiText(const QStringList &cells, bool tsv)
 CommandOutput PrintEntries(const Request &request, const QString &folder)
 {
     const QString query = request.operands.join(u' ');
+    const bool searches = request.mode == Mode::Find || request.mode == Mode::Card;
     CommandOutput output;
     bool found = false;
     const QString wrong = ReadTable(folder, RulesOf(Table::Constants).fileName, kMainColumns,
                                     [&](const QStringList &cells) {
-        if (request.mode == Mode::Find && !RowMatches(Table::Constants, query, cells))
+        if (searches && !RowMatches(Table::Constants, query, cells))
             return;
+        if (request.mode == Mode::Card)
+            output.out += (found ? QStringLiteral("\n") : QString()) + CardText(cells);
+        else
+            output.out += (request.tsv ? EntryTsv(cells) : EntryText(cells)) + u'\n';
         found = true;
-        output.out += (request.tsv ? EntryTsv(cells) : EntryText(cells)) + u'\n';
     });
     if (!wrong.isEmpty())
         return {3, {}, wrong + u'\n'};
-    if (request.mode == Mode::Find && !found)
+    if (searches && !found)
         return {1, {}, QStringLiteral("Ничего не найдено.\n")};
     return output;
 }
@@ -496,6 +516,7 @@ CommandOutput RunCommand(const QStringList &arguments, const QString &tableFolde
         return {2, {}, request.wrong};
     switch (request.mode) {
     case Mode::Find:
+    case Mode::Card:
     case Mode::List:
         return PrintEntries(request, tableFolder);
     case Mode::Si:

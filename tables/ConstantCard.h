@@ -17,7 +17,9 @@ struct ConstantCard
     // The entry's value in another of the energy units.
     struct Equivalent
     {
-        // With the prefix that puts the number between 1 and 1000: "МэВ", "ТГц", "К", "м^-1".
+        // With the prefix that puts the number between 1 and 1000: "ТГц", "К",
+        // "м^-1"; a mass's energy is in "МэВ" from 0,1 to 10000 МэВ, as
+        // particle masses are given (m_e: 0,51099895069(16) МэВ).
         QString unit;
         // In the table's notation with its uncertainty: "0,51099895069(16)";
         // an exact value cut to the digits the factor allows ends in "...".

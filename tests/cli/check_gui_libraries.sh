@@ -36,6 +36,8 @@ check_mode --list
 check_mode --si
 check_mode --tsv --list
 check_mode --tsv --find планк
+check_mode --card масса покоя электрона
+check_mode --card зззз
 check_mode --convert 36,6 Цельсий Кельвин
 check_mode --edit
 check_mode --edit si
@@ -48,6 +50,7 @@ done
 check_mode --help
 check_mode -h
 check_mode --find=планк
+check_mode --card=больцман
 check_mode --convert=36,6 Цельсий Кельвин
 check_mode --bogus
 check_mode --version

@@ -289,6 +289,48 @@ void TestCommandLine::printsAndExits_data()
         << QStringList{"--find", "абракадабра"} << kPoint << "" << kNothingFound << 1;
     QTest::newRow("find зззз: nothing found")
         << QStringList{"--find", "зззз"} << kPoint << "" << kNothingFound << 1;
+    QTest::newRow("card of m_e: uncertainty written out, status, source, equivalents")
+        << QStringList{"--card", "масса", "покоя", "электрона"} << kPoint
+        << Lines({"Масса покоя электрона  m_e = 9,1093837139(28)·10⁻³¹ кг",
+                  "Стандартная неопределённость: 2,8·10⁻⁴⁰ кг",
+                  "Относительная неопределённость: 3,1·10⁻¹⁰",
+                  "Статус: рекомендованное значение CODATA 2022",
+                  "Источник: electron mass",
+                  "В других единицах: 8,1871057880(25)·10⁻¹⁴ Дж",
+                  "                   0,51099895069(16) МэВ",
+                  "                   1,23558996549(38)·10²⁰ Гц",
+                  "                   5,9298965834(18)·10⁹ К",
+                  "                   4,1214844887(13)·10¹¹ м⁻¹"})
+        << "" << 0;
+    QTest::newRow("card больцман: a block each, exact, no equivalents in J/K")
+        << QStringList{"--card", "больцман"} << kComma
+        << Lines({"Постоянная Больцмана  k = 1,380649·10⁻²³ Дж·К⁻¹",
+                  "Неопределённость: нет, значение точное",
+                  "Статус: точное: определяющая константа СИ",
+                  "Источник: Boltzmann constant",
+                  "",
+                  "Постоянная Больцмана в электронвольтах  k = 8,617333262...·10⁻⁵ эВ·К⁻¹",
+                  "Неопределённость: нет, значение точное",
+                  "Статус: точное: выражено через определяющие константы",
+                  "Источник: Boltzmann constant in eV/K",
+                  "",
+                  "Постоянная Стефана–Больцмана  σ = 5,670374419...·10⁻⁸ Вт·м⁻²·К⁻⁴",
+                  "Неопределённость: нет, значение точное",
+                  "Статус: точное: выражено через определяющие константы",
+                  "Источник: Stefan-Boltzmann constant"})
+        << "" << 0;
+    QTest::newRow("card=пи: a mathematical constant")
+        << QStringList{"--card=число", "пи"} << kPoint
+        << Lines({"Число пи (отношение окружности к диаметру)  π = 3,1415926535897932385",
+                  "Статус: математическая константа"})
+        << "" << 0;
+    QTest::newRow("card of nothing: status 1, said on stderr")
+        << QStringList{"--card", "абракадабра"} << kPoint << "" << kNothingFound << 1;
+    QTest::newRow("card without words")
+        << QStringList{"--card"} << kPoint << "" << Hint("«--card» ждёт слова для поиска") << 2;
+    QTest::newRow("card with tsv")
+        << QStringList{"--card", "планк", "--tsv"} << kPoint << ""
+        << Hint("«--tsv» идёт только с --find, --list или --si") << 2;
     QTest::newRow("find=m_e: the words after '='")
         << QStringList{"--find=m_e"} << kPoint
         << Lines({"Масса покоя электрона  m_e = 9,1093837139(28)·10⁻³¹ кг"}) << "" << 0;
@@ -575,8 +617,8 @@ void TestCommandLine::helpNamesEveryOption()
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.status, 0);
     QVERIFY(outcome.out.startsWith(QStringLiteral("Использование:\n")));
-    for (const char *named : {"--find", "--list", "--si", "--tsv", "--convert", "--edit [si]", "-h,", "--help",
-                              "--version", "--find=", "--convert=", "Фаренгейт", "Цельсия",
+    for (const char *named : {"--find", "--card", "--list", "--si", "--tsv", "--convert", "--edit [si]", "-h,",
+                              "--help", "--version", "--find=", "--card=", "--convert=", "Фаренгейт", "Цельсия",
                               "Кельвина", "Фаренгейта", "Фарингейта", "Реомюра"})
         QVERIFY2(outcome.out.contains(QString::fromUtf8(named)), named);
 }
@@ -596,7 +638,7 @@ void TestCommandLine::examplesWorkAsPrinted_data()
         if (!line.contains(QStringLiteral("--edit")))
             examples << line.trimmed();
     }
-    QCOMPARE(examples.size(), 6);
+    QCOMPARE(examples.size(), 7);
 
     QFile topics(kProgramFolder + QStringLiteral("/Velmora.hlp"));
     QVERIFY(topics.open(QIODevice::ReadOnly));
@@ -793,6 +835,10 @@ void TestCommandLine::tableControlsNeverReachTheTerminal_data()
     QTest::newRow("list in tsv") << QStringList{"--list", "--tsv"} << Lines({firstTsv, secondTsv}) << 0;
     QTest::newRow("find") << QStringList{"--find", "звонок"} << Lines({first}) << 0;
     QTest::newRow("find in tsv") << QStringList{"--tsv", "--find", "длина"} << Lines({secondTsv}) << 0;
+    QTest::newRow("card") << QStringList{"--card", "звонок"}
+                          << Lines({first, u"Стандартная неопределённость: 1,5·10⁻¹⁵ м³\ufffd·кг\ufffd"_s,
+                                    u"Относительная неопределённость: 2,2·10⁻⁵"_s})
+                          << 0;
     QTest::newRow("si") << QStringList{"--si"}
                         << Lines({u"Сила\ufffd]0;x\ufffd  ньютон\ufffd  Н\ufffd  м·кг·с⁻²\ufffd"_s}) << 0;
     QTest::newRow("si in tsv") << QStringList{"--si", "--tsv"}
