@@ -125,8 +125,9 @@ void TestAccessibleNames::namesAndDescriptions_data()
     QTest::newRow("CardF Label1") << "CardF Label1" << "Наименование" << "Постоянная Планка";
     QTest::newRow("CardF Label2") << "CardF Label2" << "Уточнение" << "(приведённая)";
     QTest::newRow("CardF SymbolLabel1") << "CardF SymbolLabel1" << "Обозначение" << "ħ";
+    // ħ is exact, cut by the table: the card says so
     QTest::newRow("CardF SymbolLabel2") << "CardF SymbolLabel2" << "Значение"
-                                        << "1,054571817·10⁻³⁴ Дж·с";
+                                        << "1,054571817...·10⁻³⁴ Дж·с";
     QTest::newRow("CardF SpeedButton1") << "CardF SpeedButton1" << "Копировать значение" << "";
     QTest::newRow("CardF SpeedButton2") << "CardF SpeedButton2" << "Копировать как текст" << "";
     QTest::newRow("CardF SpeedButton3") << "CardF SpeedButton3" << "Копировать для LaTeX" << "";
