@@ -222,11 +222,24 @@ void TCardF::Open(QWidget *owner)
 
 void TCardF::ShowBeside(QWidget *owner, bool ownerActive)
 {
+    m_keepsActivation = ownerActive ? owner : nullptr;
     show();
-    // Where the window system activates every window shown whatever it
-    // was asked, the owner takes the activation back.
-    if (ownerActive)
+}
+
+bool TCardF::event(QEvent *event)
+{
+    // Where the window system activates a window as it shows, whatever it
+    // was asked, the owner takes the activation back; that comes before
+    // the first paint. Asking the owner where no such activation came would
+    // raise it over the card.
+    if (event->type() == QEvent::WindowActivate && m_keepsActivation) {
+        QWidget *owner = m_keepsActivation;
+        m_keepsActivation = nullptr;
         owner->activateWindow();
+    } else if (event->type() == QEvent::Paint) {
+        m_keepsActivation = nullptr;
+    }
+    return QWidget::event(event);
 }
 
 void TCardF::Close()

@@ -3,6 +3,7 @@
 
 #include "tables/ConstantCard.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -77,6 +78,7 @@ public:
     void EquivalentClick(int index);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -93,6 +95,8 @@ private:
     QTimer m_copiedShown;
     bool m_placed = false;
     bool m_hiddenWithOwner = false;
+    // The window to give the activation back to, as the card shows.
+    QPointer<QWidget> m_keepsActivation;
 };
 
 extern TCardF *CardF;
