@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include "platform/Platform.h"
+#include "platform/PngIcon.h"
 #include "platform/PngImage.h"
 #include "tables/SystemDecimalSeparator.h"
 
@@ -9,6 +10,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
+
+#include <limits>
 
 using namespace velmora;
 
@@ -34,20 +37,32 @@ void TApplication::ShowException(const std::exception &error)
     CurrentPlatform().ErrorBox(ErrorBoxText(QString::fromUtf8(error.what())));
 }
 
+namespace {
+
+QIcon ProgramIconUpTo(int largest)
+{
+    QList<std::pair<int, QString>> pictures;
+    for (const int size : kProgramIconSizes) {
+        if (size <= largest)
+            pictures.append({size, size == 32 ? QString(kProgramIcon)
+                                              : QStringLiteral(":/velmora/icon-%1.png").arg(size)});
+    }
+    return PngIcon(pictures);
+}
+
+} // namespace
+
 QIcon ProgramIcon()
 {
-    // Read once for every window: eight pictures each would hold up the start.
+    // One for every window, so each size is read once, when first shown.
     // Kept for the whole run, as the application's own icon is.
-    static const QIcon *const icon = [] {
-        auto *all = new QIcon;
-        for (const int size : kProgramIconSizes) {
-            const QString file = size == 32 ? QString(kProgramIcon)
-                                            : QStringLiteral(":/velmora/icon-%1.png").arg(size);
-            // read as the other pictures are, without Qt's image-format plugins
-            all->addPixmap(ResourcePixmap(file.toLatin1().constData()));
-        }
-        return all;
-    }();
+    static const QIcon *const icon = new QIcon(ProgramIconUpTo(std::numeric_limits<int>::max()));
+    return *icon;
+}
+
+QIcon SmallProgramIcon()
+{
+    static const QIcon *const icon = new QIcon(ProgramIconUpTo(kSmallProgramIconSize));
     return *icon;
 }
 

@@ -32,7 +32,6 @@ QComboBox *NewScaleList(QWidget *parent)
     list->setEditable(false);
     for (const std::string_view name : kScaleNames)
         list->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    SetPopupRowHeight(list, 16);
     return list;
 }
 
@@ -51,6 +50,9 @@ TGradusF::TGradusF() : SubWindow("Расчет температур", {242, 226}
         setFont(PixelFont(kSansSerif, 11, false));
         for (QWidget *field : std::initializer_list<QWidget *>{ComboBox1, Edit1, ComboBox2})
             field->setFont(PixelFont(kSansSerif, 13, true));
+        // the rows' height lays out the lists, measuring their fonts
+        for (QComboBox *list : {ComboBox1, ComboBox2})
+            SetPopupRowHeight(list, 16);
     });
     const QFont labelFont = PixelFont(kSansSerif, 11, true);
 

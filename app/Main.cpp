@@ -51,7 +51,7 @@ TMainF::TMainF()
                            | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kApplicationTitle);
-    const QIcon icon = ProgramIcon();
+    const QIcon icon = SmallProgramIcon();
     setWindowIcon(icon);
     setFixedSize(705, 435);
 
@@ -289,6 +289,13 @@ void TMainF::hideEvent(QHideEvent *event)
 
 void TMainF::paintEvent(QPaintEvent *)
 {
+    if (!m_wholeIcon) {
+        m_wholeIcon = true;
+        QTimer::singleShot(0, this, [this] {
+            QApplication::setWindowIcon(ProgramIcon());
+            setWindowIcon(ProgramIcon());
+        });
+    }
     // White whatever the desktop's theme; painted rather than set in the
     // palette, which the grid's scroll bar would inherit.
     QPainter(this).fillRect(rect(), QColor(kWhite));

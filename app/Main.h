@@ -75,6 +75,8 @@ protected:
 private:
     // How long Label4 says what was copied, unless the row changes first.
     QTimer m_copiedShown;
+    // Set on the first paint (SmallProgramIcon until then).
+    bool m_wholeIcon = false;
 };
 
 extern TMainF *MainF;

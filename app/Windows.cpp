@@ -15,8 +15,9 @@ int VelmoraRunWindows(int *argc, char **argv)
     QApplication::setApplicationName("velmora");
     QGuiApplication::setDesktopFileName("velmora");
     InstallQtTranslation();
-    // the help window and the message boxes too
-    QApplication::setWindowIcon(ProgramIcon());
+    // the help window and the message boxes too; the whole icon once the
+    // main window is painted (SmallProgramIcon)
+    QApplication::setWindowIcon(SmallProgramIcon());
     // Closing a sub-window while the main window is hidden must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     velmora::QtPlatform desktop(kApplicationTitle, ProgramIcon());

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 
 namespace velmora {
@@ -48,6 +49,7 @@ struct MeasuredRun
     std::vector<int> underlined;
     QFont font;
     int width;
+    std::optional<Qt::LayoutDirection> isolate = std::nullopt;
 };
 
 using Runs = std::vector<MeasuredRun>;
@@ -57,9 +59,75 @@ int Advance(const QString &text, const QFont &font)
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+bool OpensIsolate(QChar c)
+{
+    return c == u'\u2066' || c == u'\u2067' || c == u'\u2068';
+}
+
+Qt::LayoutDirection IsolateDirection(QChar opening)
+{
+    if (opening == u'\u2066')
+        return Qt::LeftToRight;
+    if (opening == u'\u2067')
+        return Qt::RightToLeft;
+    return Qt::LayoutDirectionAuto;
+}
+
+// A text run as pieces between the marks of the outermost isolates, which
+// go: each piece is drawn as a paragraph of its own, in the isolate's
+// direction, which is what an isolate does. Handed to the painter, the
+// marks, which no font has, would send it through every fallback font.
+// `open` is the isolate open before the run, and after it on return.
+struct IsolateState
+{
+    int depth = 0;
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+};
+
+void SplitAtIsolates(const SymbolRun &run, const std::vector<int> &underlined,
+                     IsolateState &state, Runs &runs, Scale scale)
+{
+    QString text;
+    std::vector<int> marks;
+    const auto flush = [&] {
+        if (!text.isEmpty()) {
+            QFont font = SymbolFont(run.position, scale);
+            const int width = Advance(text, font);
+            std::optional<Qt::LayoutDirection> isolate;
+            if (state.depth > 0)
+                isolate = state.direction;
+            runs.push_back({text, run.position, marks, std::move(font), width, isolate});
+        }
+        text.clear();
+        marks.clear();
+    };
+    for (qsizetype i = 0; i < run.text.size(); ++i) {
+        const QChar c = run.text[i];
+        if (OpensIsolate(c) && state.depth == 0) {
+            flush();
+            state = {1, IsolateDirection(c)};
+            continue;
+        }
+        if (c == u'\u2069' && state.depth == 1) {
+            flush();
+            state.depth = 0;
+            continue;
+        }
+        if (OpensIsolate(c))
+            ++state.depth;
+        else if (c == u'\u2069' && state.depth > 0)
+            --state.depth;
+        if (std::find(underlined.begin(), underlined.end(), int(i)) != underlined.end())
+            marks.push_back(int(text.size()));
+        text += c;
+    }
+    flush();
+}
+
 Runs MeasuredRuns(const PrefixedText &shown, Scale scale = {})
 {
     Runs runs;
+    IsolateState isolates;
     // Where the run starts in `shown.text`: map letters stay one character
     // each, and only the "^" or "_" before an index is not drawn.
     qsizetype start = 0;
@@ -75,9 +143,7 @@ Runs MeasuredRuns(const PrefixedText &shown, Scale scale = {})
                 underlined.push_back(static_cast<int>(index - start));
         }
         start += run.text.size();
-        QFont font = SymbolFont(run.position, scale);
-        const int width = Advance(run.text, font);
-        runs.push_back({run.text, run.position, std::move(underlined), std::move(font), width});
+        SplitAtIsolates(run, underlined, isolates, runs, scale);
     }
     return runs;
 }
@@ -93,7 +159,7 @@ int TotalWidth(const Runs &runs)
 // A normal run takes the dots into its own text, so it is measured with them.
 MeasuredRun CutRun(const MeasuredRun &run, qsizetype keep)
 {
-    MeasuredRun cut{run.text.left(keep), run.position, run.underlined, run.font, 0};
+    MeasuredRun cut{run.text.left(keep), run.position, run.underlined, run.font, 0, run.isolate};
     std::erase_if(cut.underlined, [keep](int index) { return index >= keep; });
     if (run.position == SymbolRun::Normal)
         cut.text += kEllipsis;
@@ -266,13 +332,8 @@ int BaselineShift(SymbolRun::Position position, int ascent)
     return 0;
 }
 
-bool OpensIsolate(QChar c)
-{
-    return c == u'\u2066' || c == u'\u2067' || c == u'\u2068';
-}
-
 // Each piece is drawn as a paragraph of its own, where the closing mark of
-// an isolate opened in an earlier piece would close nothing, and an
+// an isolate within an isolate opened in an earlier piece would close nothing, and an
 // override before it would reach on: the piece opens those isolates again.
 // They draw nothing and take no width.
 void ReopenIsolates(MeasuredRun &run, QString &open)
@@ -305,7 +366,7 @@ void PlaceLine(std::vector<SymbolPiece> &pieces, Runs runs, const QRect &cell, i
         ReopenIsolates(run, openIsolates);
         const QPoint baseline(x, top + ascent + BaselineShift(run.position, ascent));
         pieces.push_back({std::move(run.text), std::move(run.font), run.position, baseline,
-                          std::move(run.underlined)});
+                          std::move(run.underlined), run.isolate});
         x += run.width;
     }
 }
@@ -328,12 +389,15 @@ std::vector<SymbolPiece> LayOutSymbolText(const QString &text, const QRect &cell
 
 void DrawSymbolPieces(QPainter &painter, const std::vector<SymbolPiece> &pieces)
 {
+    const Qt::LayoutDirection direction = painter.layoutDirection();
     for (const SymbolPiece &piece : pieces) {
         painter.setFont(piece.font);
+        painter.setLayoutDirection(piece.isolate.value_or(direction));
         painter.drawText(piece.baseline, piece.text);
         DrawUnderlines(painter, piece.text, piece.underlined, QFontMetrics(piece.font),
                        piece.baseline);
     }
+    painter.setLayoutDirection(direction);
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -24,6 +25,9 @@ struct SymbolPiece
     QPoint baseline;
     // Positions in `text` of the characters drawn underlined.
     std::vector<int> underlined;
+    // For a piece within a directional isolate, the isolate's direction
+    // (LayoutDirectionAuto for a first-strong one); else the painter's.
+    std::optional<Qt::LayoutDirection> isolate;
 
     bool operator==(const SymbolPiece &other) const = default;
 };
@@ -53,10 +57,12 @@ enum class SymbolFit {
 // a subscript's a / 4 lower. Lines as in LayOutText: split at line feeds,
 // from the top of the cell, ampersands resolved, tabs as spaces; each line
 // centred as a whole (or flush left) and, when too wide, fitted by `fit`.
-// Directional isolates (U+2066 to U+2069) stay in the text and take no
-// width; as each piece is drawn as a paragraph of its own, a piece opens
-// again the isolates still open before it (⟨ for U+2068, ⟩ for U+2069):
-//   LayOutSymbolText("⟨x^2\u202E⟩ = ⟨5⟩", cell) -> "⟨x", "⟨2" superscript, "⟨\u202E⟩ = ⟨5⟩"
+// Directional isolates (U+2066 to U+2069, ⟨ and ⟩ below) split the line:
+// their outermost marks go, and what stands within one is drawn in pieces
+// of its own, in the isolate's direction, so an override inside reaches no
+// further; marks of isolates within isolates stay in the text:
+//   LayOutSymbolText("⟨x^2\u202E⟩ = ⟨5⟩", cell)
+//     -> "x", "2" superscript, "\u202E" (all isolated), " = ", "5" (isolated)
 //   LayOutSymbolText("6,62607015·10^-34\n", cell)
 //     -> "6,62607015·10" 13 px on top + a, "–34" 9 px on top + a - a / 3
 //   LayOutSymbolText("ћ_0", cell)  -> "ε" 13 px on top + a, "0" 9 px on top + a + a / 4

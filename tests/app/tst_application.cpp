@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Application.h"
+#include "app/Main.h"
 #include "app/SubWindow.h"
 #include "temperature/DecimalSeparator.h"
 #include "tests/support/app/ProgramFixture.h"
@@ -119,6 +120,10 @@ void TestApplication::everyWindowCarriesEveryIconSize()
     QVERIFY(dir.isValid());
     ProgramFixture program(dir.path());
     QCOMPARE(Application.Forms().size(), size_t(4));
+    // The main window takes the largest sizes once it is painted.
+    MainF->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainF));
+    QTRY_COMPARE(MainF->windowIcon().availableSizes().size(), qsizetype(std::size(kProgramIconSizes)));
     for (QWidget *window : Application.Forms()) {
         const QIcon icon = window->windowIcon();
         for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
