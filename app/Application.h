@@ -62,11 +62,11 @@ inline constexpr int kProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 QIcon ProgramIcon();
 
 // The sizes of ProgramIcon up to kSmallProgramIconSize, those a title bar
-// and a task bar show. The window system takes every size a window's icon
-// has before the window first shows, and reading the two largest would
-// hold up the program's first window: it starts with these, and gets the
-// whole icon once it is painted.
-inline constexpr int kSmallProgramIconSize = 64;
+// shows. The window system takes every size a window's icon has before the
+// window first shows, and reading the larger ones would hold up the
+// program's first window: it starts with these, and gets the whole icon
+// once it is painted.
+inline constexpr int kSmallProgramIconSize = 32;
 QIcon SmallProgramIcon();
 
 // Where Debian's qt6-translations-l10n puts Qt's translations.

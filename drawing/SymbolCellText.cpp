@@ -221,16 +221,28 @@ std::optional<Runs> CutFrom(const QString &line, const ValueNotation &value, qsi
                             int width)
 {
     const QString power = line.mid(value.uncertaintyEnd);
-    for (qsizetype keep = value.mantissaEnd; keep >= shortest; --keep) {
-        // never end on the decimal mark or between digit groups
-        const QChar last = line[keep - 1];
-        if (last < u'0' || last > u'9')
-            continue;
-        Runs runs = MeasuredRuns({line.left(keep) + kEllipsis + power, {}});
-        if (TotalWidth(runs) <= width)
-            return runs;
+    // never end on the decimal mark or between digit groups
+    std::vector<qsizetype> keeps;
+    for (qsizetype keep = shortest; keep <= value.mantissaEnd; ++keep) {
+        if (line[keep - 1] >= u'0' && line[keep - 1] <= u'9')
+            keeps.push_back(keep);
     }
-    return std::nullopt;
+    // More digits are never narrower: the longest that fits is found by
+    // halves, as every measure lays the text out anew.
+    std::optional<Runs> fitting;
+    size_t low = 0;
+    size_t high = keeps.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        Runs runs = MeasuredRuns({line.left(keeps[middle]) + kEllipsis + power, {}});
+        if (TotalWidth(runs) <= width) {
+            fitting = std::move(runs);
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return fitting;
 }
 
 // Where a cut of a value written without a power of ten may stop at the
