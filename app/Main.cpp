@@ -41,6 +41,8 @@ TMainF *MainF = nullptr;
 namespace {
 
 constexpr int kColumns = RulesOf(Table::Constants).columns;
+// After the first paint: the largest icon sizes are for window switchers.
+constexpr int kWholeIconDelayMs = 250;
 constexpr int kRows = RulesOf(Table::Constants).gridRows;
 
 } // namespace
@@ -291,7 +293,8 @@ void TMainF::paintEvent(QPaintEvent *)
 {
     if (!m_wholeIcon) {
         m_wholeIcon = true;
-        QTimer::singleShot(0, this, [this] {
+        // a moment later, not to hold up what follows the first paint
+        QTimer::singleShot(kWholeIconDelayMs, this, [this] {
             QApplication::setWindowIcon(ProgramIcon());
             setWindowIcon(ProgramIcon());
         });

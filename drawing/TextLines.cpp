@@ -44,14 +44,27 @@ QString ElideEnd(const QString &line, const QFontMetrics &metrics, int width)
 {
     if (metrics.horizontalAdvance(line) <= width)
         return line;
-    for (qsizetype keep = line.size() - 1; keep > 0; --keep) {
-        if (line[keep - 1].isHighSurrogate())
-            continue;
-        const QString cut = line.left(keep) + kEllipsis;
-        if (metrics.horizontalAdvance(cut) <= width)
-            return cut;
+    std::vector<qsizetype> keeps;
+    for (qsizetype keep = 1; keep < line.size(); ++keep) {
+        if (!line[keep - 1].isHighSurrogate())
+            keeps.push_back(keep);
     }
-    return kEllipsis;
+    // A longer start is never narrower: the longest that fits is found by
+    // halves, as every measure lays the text out anew.
+    QString fitting = kEllipsis;
+    size_t low = 0;
+    size_t high = keeps.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        QString cut = line.left(keeps[middle]) + kEllipsis;
+        if (metrics.horizontalAdvance(cut) <= width) {
+            fitting = std::move(cut);
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return fitting;
 }
 
 std::vector<TextLine> LayOutText(const QString &text, const QFont &font,
