@@ -318,9 +318,7 @@ QStringList CardLines(const ConstantCard &card)
     if (!card.unit.isEmpty())
         title += u' ' + card.unit;
     QStringList lines{title};
-    if (card.uncertainty == kExact)
-        lines << QStringLiteral("Неопределённость: нет, значение точное");
-    else if (!card.uncertainty.isEmpty())
+    if (!card.uncertainty.isEmpty())
         lines << QStringLiteral("Стандартная неопределённость: ") + card.uncertainty;
     if (!card.relativeUncertainty.isEmpty())
         lines << QStringLiteral("Относительная неопределённость: ") + card.relativeUncertainty;
