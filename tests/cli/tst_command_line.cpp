@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
+#include "tests/support/tables/RunProgram.h"
 #include "tests/support/tables/TableFixtures.h"
 
 #include <QDir>
@@ -28,41 +29,14 @@ constexpr int kShippedEntries = 96;
 // The shipped si.txt: 116 lines of 4 cells.
 constexpr int kShippedSiEntries = 29;
 
-struct Outcome
-{
-    int status = -1;
-    QString out;
-    QString err;
-    // Standard output as written, before any decoding.
-    QByteArray outBytes;
-};
+using Outcome = ProgramOutcome;
 
-// Runs the program as over SSH or in a container: no display of any kind,
-// only the regional settings given. The test itself runs on the offscreen
-// platform, which the program must not inherit, or it could reach for a
-// display unnoticed.
+// With no display, only the regional settings given.
 Outcome Run(const QString &program, const QStringList &arguments, const QString &locale,
             const QString &outputFile = {})
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(program, arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        outcome.err = QStringLiteral("did not end normally: ") + process.errorString();
-        return outcome;
-    }
-    outcome.status = process.exitCode();
-    outcome.outBytes = process.readAllStandardOutput();
-    outcome.out = QString::fromUtf8(outcome.outBytes);
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
-    return outcome;
+    return RunWithoutDisplay(program, arguments, {{QStringLiteral("LC_ALL"), locale}}, {},
+                             outputFile);
 }
 
 QString Lines(const QStringList &lines)

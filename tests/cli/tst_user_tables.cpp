@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own copies of the tables, as the program reads them and as
 // `velmora --edit` makes and opens them, run as a terminal runs the program.
+#include "tests/support/tables/RunProgram.h"
 #include "tests/support/tables/TableFixtures.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -24,42 +24,18 @@ const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
 // The shipped tables the build puts beside the program.
 const QString kProgramFolder = QFileInfo(kProgram).path();
 
-struct Outcome
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Outcome = ProgramOutcome;
 
-// Runs `program` with no display and standard input from a pipe, never a
-// terminal; `changes` set variables, or unset them where the value is null.
+// With no display and no editor named; `changes` set variables, or unset
+// them where the value is null.
 Outcome Run(const QString &program, const QStringList &arguments,
             const QMap<QString, QString> &changes, const QString &workingFolder = {})
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "VISUAL", "EDITOR"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
-        if (change.value().isNull())
-            environment.remove(change.key());
-        else
-            environment.insert(change.key(), change.value());
-    }
-    process.setProcessEnvironment(environment);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    process.start(program, arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        outcome.err = QStringLiteral("did not end normally: ") + process.errorString();
-        return outcome;
-    }
-    outcome.status = process.exitCode();
-    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
-    return outcome;
+    QMap<QString, QString> environment{{QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")},
+                                       {QStringLiteral("VISUAL"), QString()},
+                                       {QStringLiteral("EDITOR"), QString()}};
+    environment.insert(changes);
+    return RunWithoutDisplay(program, arguments, environment, workingFolder);
 }
 
 QByteArray ReadAll(const QString &path)
