@@ -18,22 +18,38 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 using namespace velmora;
 
 TCardF *CardF = nullptr;
 
 namespace {
 
-constexpr int kWidth = 520;
-constexpr int kHeight = 356;
+// Narrow enough to stand beside the main window on a 1366 px screen: each
+// caption stands over its line.
+constexpr int kWidth = 320;
 constexpr int kMargin = 8;
-constexpr int kCaptionWidth = 196;
-constexpr int kContentLeft = kMargin + kCaptionWidth + 4;
-constexpr int kContentWidth = kWidth - kContentLeft - kMargin;
+constexpr int kWide = kWidth - 2 * kMargin;
+constexpr int kIndent = 8;
+constexpr int kContentLeft = kMargin + kIndent;
+constexpr int kContentWidth = kWide - kIndent;
+constexpr int kCaptionHeight = 16;
 constexpr int kLineHeight = 20;
+constexpr int kButtonHeight = 22;
+constexpr int kButtonGap = 4;
+constexpr int kButtons = 3;
 // The other five of the six energy units.
 constexpr int kMostEquivalents = 5;
 constexpr int kCopiedMilliseconds = 2000;
+// Every line shown: the name, the qualifier and the symbol, five captioned
+// lines and the difference, then the equivalents under their caption, the
+// buttons and what the last copy took.
+constexpr int kButtonsTop = kMargin + 24 + kLineHeight + kLineHeight + 4 + 4
+                            + 5 * (kCaptionHeight + kLineHeight) + kLineHeight + kCaptionHeight
+                            + kMostEquivalents * kLineHeight + kMargin;
+constexpr int kHeight =
+    kButtonsTop + kButtons * (kButtonHeight + kButtonGap) + kLineHeight + kMargin;
 
 QFont CaptionFont()
 {
@@ -42,7 +58,7 @@ QFont CaptionFont()
 
 QLabel *Caption(QWidget *parent, const char *text)
 {
-    return NewLabel(parent, text, {kMargin, 0, kCaptionWidth, 16}, CaptionFont(), kNavy);
+    return NewLabel(parent, text, {kMargin, 0, kWide, kCaptionHeight}, CaptionFont(), kNavy);
 }
 
 SymbolLabel *Content(QWidget *parent, const char *name)
@@ -87,7 +103,7 @@ TCardF::TCardF()
     // The focus stays in the main grid, whose current entry the card follows.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    const int wide = kWidth - 2 * kMargin;
+    const int wide = kWide;
     Label1 = NewLabel(this, {}, {kMargin, 0, wide, 20}, PixelFont(kSansSerif, 15, true), kNavy);
     Label1->setAccessibleName(QStringLiteral("Наименование"));
     Label2 = NewLabel(this, {}, {kMargin, 0, wide, 16}, CaptionFont(), kBlack);
@@ -118,22 +134,26 @@ TCardF::TCardF()
 
     const QFont buttonFont = PixelFont(kSansSerif, 12, true);
     const QFontMetrics measure(buttonFont);
-    int left = kMargin;
+    const char *const captions[kButtons] = {"Копировать значение", "Копировать как текст",
+                                            "Копировать для LaTeX"};
+    int buttonWidth = 0;
+    for (const char *caption : captions)
+        buttonWidth = std::max(buttonWidth, measure.horizontalAdvance(QString::fromUtf8(caption)) + 16);
+    int top = kButtonsTop;
     auto button = [&](const char *caption, void (TCardF::*handler)()) {
-        const int width = measure.horizontalAdvance(QString::fromUtf8(caption)) + 16;
-        auto *speedButton =
-            new SpeedButton(this, caption, {left, kHeight - 52, width, 22}, buttonFont, kBlue);
+        auto *speedButton = new SpeedButton(this, caption, {kMargin, top, buttonWidth, kButtonHeight},
+                                            buttonFont, kBlue);
         // Unlike the main window's, these are reached with Tab: the card
         // has no grid to keep the keys.
         speedButton->setFocusPolicy(Qt::StrongFocus);
         connect(speedButton, &QToolButton::clicked, this, handler);
-        left += width + kMargin;
+        top += kButtonHeight + kButtonGap;
         return speedButton;
     };
-    SpeedButton1 = button("Копировать значение", &TCardF::SpeedButton1Click);
-    SpeedButton2 = button("Копировать как текст", &TCardF::SpeedButton2Click);
-    SpeedButton3 = button("Копировать для LaTeX", &TCardF::SpeedButton3Click);
-    Label11 = NewLabel(this, {}, {kMargin, kHeight - 24, wide, 16}, CaptionFont(), kNavy);
+    SpeedButton1 = button(captions[0], &TCardF::SpeedButton1Click);
+    SpeedButton2 = button(captions[1], &TCardF::SpeedButton2Click);
+    SpeedButton3 = button(captions[2], &TCardF::SpeedButton3Click);
+    Label11 = NewLabel(this, {}, {kMargin, top, wide, 16}, CaptionFont(), kNavy);
     Label11->setAccessibleName(QStringLiteral("Скопировано"));
 
     m_copiedShown.setSingleShot(true);
@@ -177,15 +197,18 @@ void TCardF::ShowEntry(const QStringList &row)
 void TCardF::LayOut()
 {
     int top = kMargin;
+    // A line, and the caption over it, shown or left out together.
     const auto place = [&top](QWidget *line, bool shown, int height, QWidget *caption = nullptr) {
         line->setVisible(shown);
         if (caption)
             caption->setVisible(shown);
         if (!shown)
             return;
+        if (caption) {
+            caption->move(caption->x(), top);
+            top += kCaptionHeight;
+        }
         line->move(line->x(), top + (height - line->height()) / 2);
-        if (caption)
-            caption->move(caption->x(), top + (height - caption->height()) / 2);
         top += height;
     };
     place(Label1, !Label1->text().isEmpty(), 24);
@@ -198,11 +221,14 @@ void TCardF::LayOut()
     place(Label7, !Label7->text().isEmpty(), kLineHeight, Label6);
     place(Label9, !Label9->text().isEmpty(), kLineHeight, Label8);
     place(SymbolLabel5, !SymbolLabel5->Text().isEmpty(), kLineHeight);
-    const int equivalentsTop = top;
+    const bool anyEquivalent = !Equivalents.front()->text().isEmpty();
+    Label10->setVisible(anyEquivalent);
+    if (anyEquivalent) {
+        Label10->move(Label10->x(), top);
+        top += kCaptionHeight;
+    }
     for (SymbolButton *equivalent : Equivalents)
         place(equivalent, !equivalent->text().isEmpty(), kLineHeight);
-    Label10->setVisible(top > equivalentsTop);
-    Label10->move(Label10->x(), equivalentsTop + (kLineHeight - Label10->height()) / 2);
 }
 
 void TCardF::Open(QWidget *owner)

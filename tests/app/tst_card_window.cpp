@@ -445,8 +445,9 @@ void TestCardWindow::showsOnlyTheLinesItHas()
         }
         QCOMPARE(shown, expected);
         QVERIFY(line->isVisible() && caption->isVisible());
-        // stacked under its caption's line, never over another
-        QCOMPARE(line->geometry().center().y(), caption->geometry().center().y());
+        // right under its caption
+        QVERIFY(line->geometry().top() > caption->geometry().bottom());
+        QVERIFY(line->geometry().top() - caption->geometry().bottom() < 8);
     };
     check(CardF->Label3, CardF->SymbolLabel2, CardF->SymbolLabel2->Text(), value);
     if (uncertainty != "?")
@@ -468,7 +469,8 @@ void TestCardWindow::showsOnlyTheLinesItHas()
     // The shown lines, top down, never overlap.
     QList<QRect> shown;
     for (QWidget *child : CardF->findChildren<QWidget *>())
-        if (child->isVisible() && child->x() > 100 && child->y() < CardF->SpeedButton1->y())
+        if (child->isVisible() && child->parentWidget() == CardF
+            && child->y() < CardF->SpeedButton1->y())
             shown << child->geometry();
     for (int i = 0; i < shown.size(); ++i)
         for (int j = i + 1; j < shown.size(); ++j)
