@@ -69,7 +69,11 @@ private:
     void WhileOpen(const std::function<void()> &act)
     {
         WhenShown(GradusF, [&] {
-            act();
+            // Visible comes before active, and the window's shortcuts wait
+            // for the window to be active: on a busy machine, long enough
+            // for a key to find none.
+            if (QTest::qWaitForWindowActive(GradusF))
+                act();
             GradusF->close();
         });
         QTest::mouseClick(MainF->SpeedButton7, Qt::LeftButton);
