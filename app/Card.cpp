@@ -84,10 +84,7 @@ void SetPlainText(QLabel *label, const QString &text)
 
 bool CtrlI(const QKeyEvent &event)
 {
-    // Ш shares the key with I, for a keymap without a Latin group.
-    constexpr int kCyrillicSha = 0x428;
-    return event.modifiers() == Qt::ControlModifier
-        && (event.key() == Qt::Key_I || event.key() == kCyrillicSha);
+    return event.modifiers() == Qt::ControlModifier && LatinOnSameKey(event.key()) == Qt::Key_I;
 }
 
 } // namespace

@@ -161,8 +161,7 @@ void TGradusF::keyPressEvent(QKeyEvent *event)
 {
     // A keymap without a Latin group leaves Ctrl+Shift+C Cyrillic, the
     // letter on the same key, and no shortcut matches it.
-    constexpr int kCyrillicEs = 0x421;
-    if (event->key() == kCyrillicEs
+    if (event->key() != Qt::Key_C && LatinOnSameKey(event->key()) == Qt::Key_C
         && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
         event->accept();
         CopyResult();

@@ -24,7 +24,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHash>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -243,16 +242,9 @@ void TMainF::keyPressEvent(QKeyEvent *event)
 {
     // A keymap without a Latin group leaves Ctrl+letter Cyrillic, so no
     // shortcut matches and the grid passes the key on to here.
-    static const QHash<int, int> latinOnSameKey{{0x415 /* Е */, Qt::Key_T},
-                                                 {0x413 /* Г */, Qt::Key_U},
-                                                 {0x41B /* Л */, Qt::Key_K},
-                                                 {0x423 /* У */, Qt::Key_E},
-                                                 {0x419 /* Й */, Qt::Key_Q},
-                                                 {0x428 /* Ш */, Qt::Key_I}};
     if (event->modifiers() == Qt::ControlModifier && !event->isAutoRepeat()) {
-        if (const auto latin = latinOnSameKey.constFind(event->key());
-            latin != latinOnSameKey.cend()) {
-            const QKeySequence wanted(Qt::CTRL | Qt::Key(*latin));
+        if (const int latin = LatinOnSameKey(event->key()); latin != event->key()) {
+            const QKeySequence wanted(Qt::CTRL | Qt::Key(latin));
             for (QAction *action : actions()) {
                 if (action->shortcut() == wanted && action->isEnabled()) {
                     event->accept();

@@ -10,10 +10,25 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QStyledItemDelegate>
+#include <QHash>
 #include <QPainter>
 #include <QStyleOption>
 
 namespace velmora {
+
+int LatinOnSameKey(int key)
+{
+    // ЙЦУКЕН over QWERTY; Qt names a letter key by its capital.
+    static const QHash<int, int> latin{
+        {0x419, Qt::Key_Q}, {0x426, Qt::Key_W}, {0x423, Qt::Key_E}, {0x41A, Qt::Key_R},
+        {0x415, Qt::Key_T}, {0x41D, Qt::Key_Y}, {0x413, Qt::Key_U}, {0x428, Qt::Key_I},
+        {0x429, Qt::Key_O}, {0x417, Qt::Key_P}, {0x424, Qt::Key_A}, {0x42B, Qt::Key_S},
+        {0x412, Qt::Key_D}, {0x410, Qt::Key_F}, {0x41F, Qt::Key_G}, {0x420, Qt::Key_H},
+        {0x41E, Qt::Key_J}, {0x41B, Qt::Key_K}, {0x414, Qt::Key_L}, {0x42F, Qt::Key_Z},
+        {0x427, Qt::Key_X}, {0x421, Qt::Key_C}, {0x41C, Qt::Key_V}, {0x418, Qt::Key_B},
+        {0x422, Qt::Key_N}, {0x42C, Qt::Key_M}};
+    return latin.value(key, key);
+}
 
 QLabel *NewLabel(QWidget *parent, const QString &text, const QRect &geometry, const QFont &font,
                  const QColor &color, Qt::Alignment alignment)

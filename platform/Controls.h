@@ -11,6 +11,14 @@ class QComboBox;
 
 namespace velmora {
 
+// The Latin letter on the same key of a Russian keyboard. A keymap without
+// a Latin group gives Ctrl+letter as the Cyrillic letter, which no shortcut
+// matches; any other key is given back as it is.
+//   LatinOnSameKey(0x428 /* Ш */) -> Qt::Key_I
+//   LatinOnSameKey(0x421 /* С */) -> Qt::Key_C
+//   LatinOnSameKey(Qt::Key_I)     -> Qt::Key_I
+int LatinOnSameKey(int key);
+
 // A label at a fixed place and size; text that does not fit is cut at the
 // label's edge, never wrapped.
 QLabel *NewLabel(QWidget *parent, const QString &text, const QRect &geometry, const QFont &font,

@@ -2,6 +2,7 @@
 #include "platform/StringGrid.h"
 
 #include "drawing/Colors.h"
+#include "platform/Controls.h"
 #include "platform/PlainToolTip.h"
 #include "platform/TypeAhead.h"
 #include "tables/CellText.h"
@@ -457,9 +458,8 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
 {
     // A keymap without a Latin group leaves Ctrl+C Cyrillic: the letter on
     // the same key.
-    constexpr int kCyrillicEs = 0x421;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool keyC = event->key() == Qt::Key_C || event->key() == kCyrillicEs;
+    const bool keyC = LatinOnSameKey(event->key()) == Qt::Key_C;
     // The view itself would copy only the current cell.
     if (event->matches(QKeySequence::Copy) || (keyC && modifiers == Qt::ControlModifier)) {
         CopySelection();

@@ -25,7 +25,6 @@ const QString kComputed = QStringLiteral("вычислено: ");
 const QString kMathematical = QStringLiteral("математическая константа");
 const QString kExact = QStringLiteral("точное");
 const QString kDiffers = QStringLiteral("отличается от CODATA 2022: ");
-const QString kEllipsisMark = QStringLiteral("...");
 
 // NIST's names of the seven constants that define the SI.
 bool DefinesTheSi(const QString &quantity)
@@ -237,7 +236,7 @@ QString NistValueInTable(const CodataQuantity &quantity, const std::optional<Cel
         value->exponent = u->exponent = std::min(u->exponent, value->exponent);
         concise = u'(' + u->significant().digits + u')';
     }
-    return MantissaText(*value, shown, mark) + (quantity.truncated() ? kEllipsisMark : QString())
+    return MantissaText(*value, shown, mark) + (quantity.truncated() ? kEllipsis : QString())
            + concise + PowerText(shown);
 }
 
@@ -245,10 +244,10 @@ QString NistValueInTable(const CodataQuantity &quantity, const std::optional<Cel
 QString WithEllipsis(const QString &cell)
 {
     const std::optional<ValueNotation> notation = ParseValue(cell);
-    if (!notation || cell.contains(kEllipsisMark))
+    if (!notation || cell.contains(kEllipsis))
         return cell;
     QString text = cell;
-    return text.insert(notation->mantissaEnd, kEllipsisMark);
+    return text.insert(notation->mantissaEnd, kEllipsis);
 }
 
 QString Capitalized(QString text)
@@ -351,7 +350,7 @@ QString CardLatex(const ConstantCard &card)
 
 QString EquivalentNumber(const ConstantCard::Equivalent &equivalent, QChar decimalSeparator)
 {
-    return PlainNumber(QString(equivalent.value).remove(kEllipsisMark), decimalSeparator);
+    return PlainNumber(QString(equivalent.value).remove(kEllipsis), decimalSeparator);
 }
 
 } // namespace velmora

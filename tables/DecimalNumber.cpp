@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/DecimalNumber.h"
 
+#include "tables/CellText.h"
 #include "tables/ValueNotation.h"
 
 namespace velmora {
@@ -73,7 +74,7 @@ std::optional<CellNumber> CellNumberOf(const QString &cell)
 std::optional<DecimalNumber> NistNumberOf(const QString &text)
 {
     QString plain = text;
-    plain.remove(u' ').remove(QStringLiteral("..."));
+    plain.remove(u' ').remove(kEllipsis);
     const qsizetype e = plain.indexOf(u'e');
     bool ok = true;
     const int exponent = e < 0 ? 0 : plain.mid(e + 1).toInt(&ok);

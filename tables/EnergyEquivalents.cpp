@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/EnergyEquivalents.h"
 
+#include "tables/CellText.h"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -158,7 +160,7 @@ QString ExactText(long double x, bool powerOfTen, QChar mark)
     }
     const int shown = powerOfTen ? first : 0;
     return (number.negative ? QStringLiteral("-") : QString()) + MantissaText(number, shown, mark)
-           + (cut ? QStringLiteral("...") : QString()) + PowerText(shown);
+           + (cut ? kEllipsis : QString()) + PowerText(shown);
 }
 
 // x rounded to the digit 10^last, with the concise uncertainty `u` if any.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/SiunitxText.h"
 
+#include "tables/CellText.h"
 #include "tables/CopyText.h"
 #include "tables/ValueNotation.h"
 
@@ -72,7 +73,7 @@ QString PowerMacro(int power)
 QString SiunitxNumber(const QString &value)
 {
     QString plain = value;
-    plain.remove(QStringLiteral("..."));
+    plain.remove(kEllipsis);
     const std::optional<ValueNotation> number = ParseValue(plain);
     if (!number)
         return QString();
